@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class AudioOutput;
+class Sound;
+class SoundChannel;
+
+// Mixes every playing voice, in float, into one stereo 44,100 Hz stream that an AudioOutput
+// pulls from its own thread. Also keeps a log of what was started, for tests and the headless runner.
+class AudioMixer {
+public:
+    struct Started {
+        std::string name;
+        double volume;
+        bool loop;
+    };
+
+    static AudioMixer& instance();
+
+    std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, double volume, bool loop);
+    void stopAll();
+
+    // Audio thread: fills `frames` interleaved stereo frames (always fills; silence when idle).
+    void mix(float* out, std::size_t frames);
+
+    // Replaces the output (nullptr: no output, sounds still "play" silently).
+    void setOutput(std::unique_ptr<AudioOutput> output);
+
+    std::vector<Started> startedLog() const;
+    void clearStartedLog();
+    std::size_t activeVoices() const;
+
+private:
+    AudioMixer() = default;
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<SoundChannel>> voices_;
+    std::vector<Started> started_;
+    std::unique_ptr<AudioOutput> output_;
+};
+
+// A device the mixer's stream goes to. Implementations: the Qt audio sink (product) and a
+// null output (no device, tests). start() returns false when no device is there; the mixer then
+// runs without output, silently.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual bool start(AudioMixer& mixer) = 0;
+    virtual void stop() = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "ColorTransform.h"
+#include "Matrix.h"
+
+namespace rt {
+
+struct IntRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+};
+
+// A picture of width x height pixels, stored premultiplied ARGB32 (0xAARRGGBB with the colour
+// channels already multiplied by alpha), rows top to bottom. The public colour API speaks
+// unpremultiplied 0xAARRGGBB like the games do; pixels() exposes the premultiplied store.
+class BitmapData {
+public:
+    BitmapData() = default;
+    // A bitmap filled with the unpremultiplied colour `fill`. Sizes are clamped to 0..kMaxSide.
+    BitmapData(int width, int height, std::uint32_t fill = 0x00000000);
+
+    static constexpr int kMaxSide = 8192;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isNull() const { return width_ == 0 || height_ == 0; }
+
+    std::uint32_t* pixels() { return pixels_.data(); }
+    const std::uint32_t* pixels() const { return pixels_.data(); }
+    std::uint32_t* scanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* scanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+    // Unpremultiplied 0xAARRGGBB; outside the bitmap: 0.
+    std::uint32_t getPixel32(int x, int y) const;
+    // Ignored outside the bitmap.
+    void setPixel32(int x, int y, std::uint32_t argb);
+
+    void fillRect(const IntRect& rect, std::uint32_t argb);
+    // Copies a rectangle of src to dest unchanged (mergeAlpha false) or blended over
+    // what is there (mergeAlpha true). Clipped to both bitmaps.
+    void copyPixels(const BitmapData& src, const IntRect& srcRect, int destX, int destY,
+                    bool mergeAlpha = false);
+
+    // Draws src through `matrix` (source pixel space to this bitmap's pixel space), with a colour
+    // transform, a blend mode, an optional clip rectangle in this bitmap's space, and nearest-pixel
+    // sampling (smoothing false) or bilinear sampling (smoothing true). A source pixel (sx, sy) covers
+    // the unit square [sx, sx+1) x [sy, sy+1); a destination pixel is painted when its centre maps
+    // inside src.
+    void draw(const BitmapData& src, const Matrix& matrix, const ColorTransform& colour = {},
+              BlendMode blend = BlendMode::Normal, const IntRect* clip = nullptr,
+              bool smoothing = false);
+
+    // Draws a one-pixel line with the given colour (end points included).
+    void drawLine(int x0, int y0, int x1, int y1, std::uint32_t argb);
+
+    // A copy of a sub-rectangle.
+    BitmapData copyRect(const IntRect& rect) const;
+
+    bool operator==(const BitmapData& other) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace rt

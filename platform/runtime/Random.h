@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+namespace rt {
+
+// The runtime's one source of uniform random numbers in [0, 1).
+// Unseeded (seeded from the clock and the process) in the product; tests seed it
+// to make a run repeatable.
+class Random {
+public:
+    static double next();
+    static void seed(std::uint64_t value);
+    // Number of values drawn since start or the last seed(); lets tests count draws.
+    static std::uint64_t drawCount();
+};
+
+}  // namespace rt
