@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace rt {
 
@@ -12,6 +13,9 @@ public:
     static void seed(std::uint64_t value);
     // Number of values drawn since start or the last seed(); lets tests count draws.
     static std::uint64_t drawCount();
+    // Test seam: the next draws return these values, in order, before the generator resumes.
+    // Each value must lie in [0, 1). seed() drops any values still queued.
+    static void force(const std::vector<double>& values);
 };
 
 }  // namespace rt
