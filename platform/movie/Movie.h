@@ -44,7 +44,12 @@ struct Movie {
 
     int stageWidth() const { return stageWidthTwips / 20; }
     int stageHeight() const { return stageHeightTwips / 20; }
-    const MovieSymbol* find(const std::string& className) const;
+    // The symbol bound to a class name; nullptr when there is none.
+    const MovieSymbol* find(const std::string& className) const {
+        for (const MovieSymbol& s : symbols)
+            if (s.className == className) return &s;
+        return nullptr;
+    }
 };
 
 }  // namespace rt
