@@ -1,0 +1,1 @@
+# Launcher programs; filled in with add_launcher.
