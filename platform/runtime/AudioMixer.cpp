@@ -1,0 +1,68 @@
+#include "AudioMixer.h"
+
+#include <algorithm>
+
+#include "Sound.h"
+#include "SoundChannel.h"
+
+namespace rt {
+
+AudioMixer& AudioMixer::instance() {
+    static AudioMixer mixer;
+    return mixer;
+}
+
+std::shared_ptr<SoundChannel> AudioMixer::play(std::shared_ptr<const Sound> sound, double volume, bool loop) {
+    if (!sound) return nullptr;
+    auto channel = std::make_shared<SoundChannel>(sound, volume, loop);
+    std::lock_guard lock(mutex_);
+    voices_.push_back(channel);
+    started_.push_back({channel->sound().name(), volume, loop});
+    return channel;
+}
+
+void AudioMixer::stopAll() {
+    std::lock_guard lock(mutex_);
+    for (auto& voice : voices_) voice->stop();
+    voices_.clear();
+}
+
+void AudioMixer::mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames * 2, 0.0f);
+    std::lock_guard lock(mutex_);
+    for (auto& voice : voices_) voice->mixInto(out, frames);
+    std::erase_if(voices_, [](const std::shared_ptr<SoundChannel>& v) { return !v->isPlaying(); });
+}
+
+void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output) {
+    // The old output stops pulling before the new one starts; neither holds the mixer's lock
+    // while starting or stopping, since their threads take it in mix().
+    std::unique_ptr<AudioOutput> old;
+    {
+        std::lock_guard lock(mutex_);
+        old = std::move(output_);
+    }
+    if (old) old->stop();
+    old.reset();
+    if (output && !output->start(*this)) output.reset();
+    std::lock_guard lock(mutex_);
+    output_ = std::move(output);
+}
+
+std::vector<AudioMixer::Started> AudioMixer::startedLog() const {
+    std::lock_guard lock(mutex_);
+    return started_;
+}
+
+void AudioMixer::clearStartedLog() {
+    std::lock_guard lock(mutex_);
+    started_.clear();
+}
+
+std::size_t AudioMixer::activeVoices() const {
+    std::lock_guard lock(mutex_);
+    return std::size_t(std::count_if(voices_.begin(), voices_.end(),
+                                     [](const std::shared_ptr<SoundChannel>& v) { return v->isPlaying(); }));
+}
+
+}  // namespace rt
