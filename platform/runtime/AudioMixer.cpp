@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "NullAudioOutput.h"
 #include "Sound.h"
 #include "SoundChannel.h"
 
@@ -44,7 +45,12 @@ void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output) {
     }
     if (old) old->stop();
     old.reset();
-    if (output && !output->start(*this)) output.reset();
+    // A device that cannot start is replaced by one that keeps real time silently, so voices
+    // still finish and their channels report it.
+    if (output && !output->start(*this)) {
+        output = std::make_unique<NullAudioOutput>();
+        output->start(*this);
+    }
     std::lock_guard lock(mutex_);
     output_ = std::move(output);
 }

@@ -1,0 +1,30 @@
+#pragma once
+#include <QIODevice>
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+class AudioMixer;
+
+// The mixer as an endless, sequential 16-bit stereo stream for QAudioSink's pull mode. Every read
+// is filled completely (silence when nothing plays) and bytesAvailable() always reports data:
+// Qt 6.4's PulseAudio sink stalls when a pull device runs short or claims to be empty.
+class AudioMixerDevice : public QIODevice {
+public:
+    explicit AudioMixerDevice(AudioMixer& mixer);
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    AudioMixer& mixer_;
+    std::vector<float> mixed_;
+    std::vector<std::int16_t> pcm_;
+};
+
+}  // namespace rt
