@@ -42,6 +42,19 @@ void sampleRange(double u0, double du, int size, int& lo, int& hi) {
     hi = b;
 }
 
+// Weighs four premultiplied pixels by fractions wx, wy in 1/256: p00 (left top) to p11, rounded once.
+std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                       std::uint32_t wx, std::uint32_t wy) {
+    const std::uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t c = ((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 +
+                                ((p01 >> shift) & 0xFF) * w01 + ((p11 >> shift) & 0xFF) * w11;
+        out |= ((c + 32768) >> 16) << shift;
+    }
+    return out;
+}
+
 // The span loop of draw(): inverse-maps each destination pixel of `area` to the source and
 // combines the sample with `Blend`. Nearest sampling reads the source pixel under the mapped
 // centre; bilinear sampling weighs the four around it.
@@ -61,16 +74,13 @@ void drawSpans(BitmapData& dst, const BitmapData& src, const Matrix& inv, const 
             const double u = u0 + k * inv.a, v = v0 + k * inv.b;
             std::uint32_t s;
             if constexpr (kSmooth) {
-                s = 0;
                 const double fu = u - 0.5, fv = v - 0.5;
                 const int x0 = static_cast<int>(std::floor(fu)), y0 = static_cast<int>(std::floor(fv));
                 const auto wx = static_cast<std::uint32_t>((fu - x0) * 256), wy = static_cast<std::uint32_t>((fv - y0) * 256);
                 auto at = [&](int x, int yy) {
                     return src.scanLine(std::clamp(yy, 0, sh - 1))[std::clamp(x, 0, sw - 1)];
                 };
-                const std::uint32_t top = pixel::scale(at(x0, y0), 256 - wx) + pixel::scale(at(x0 + 1, y0), wx);
-                const std::uint32_t bottom = pixel::scale(at(x0, y0 + 1), 256 - wx) + pixel::scale(at(x0 + 1, y0 + 1), wx);
-                s = pixel::scale(top, 256 - wy) + pixel::scale(bottom, wy);
+                s = bilinear(at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1), wx, wy);
             } else {
                 s = src.scanLine(static_cast<int>(v))[static_cast<int>(u)];
             }

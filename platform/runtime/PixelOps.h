@@ -35,13 +35,6 @@ inline std::uint32_t unpremultiply(std::uint32_t p) {
     return pack(a, un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF));
 }
 
-// Every channel of p times m / 256, m in 0..256 (two channels per multiply).
-inline std::uint32_t scale(std::uint32_t p, std::uint32_t m) {
-    const std::uint32_t rb = ((p & 0x00FF00FF) * m >> 8) & 0x00FF00FF;
-    const std::uint32_t ag = ((p >> 8) & 0x00FF00FF) * m & 0xFF00FF00;
-    return rb | ag;
-}
-
 // Source over destination.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t sa = s >> 24;
