@@ -1,0 +1,266 @@
+#include "movie/MovieReader.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "movie/ByteReader.h"
+#include "movie/FontRecord.h"
+#include "movie/MovieError.h"
+#include "movie/MovieTag.h"
+#include "movie/Zlib.h"
+
+namespace rt {
+
+namespace {
+
+std::string tagName(std::uint16_t code, std::size_t index) {
+    return "tag " + std::to_string(index) + " (code " + std::to_string(code) + ")";
+}
+
+// Reads the tags of one body into a movie; keeps the per-file state the tags refer to.
+class TagParser {
+public:
+    explicit TagParser(Movie& movie) : movie_(movie) {}
+
+    // Returns false at the End tag.
+    bool parse(std::uint16_t code, ByteReader& tag) {
+        switch (static_cast<MovieTag>(code)) {
+        case MovieTag::End: return false;
+        case MovieTag::FileAttributes: movie_.fileAttributes = tag.u32(); break;
+        case MovieTag::Metadata: movie_.metadata = tag.string(); break;
+        case MovieTag::ScriptLimits:
+            movie_.maxRecursionDepth = tag.u16();
+            movie_.scriptTimeoutSeconds = tag.u16();
+            break;
+        case MovieTag::SetBackgroundColor: {
+            std::uint32_t r = tag.u8(), g = tag.u8(), b = tag.u8();
+            movie_.backgroundRgb = r << 16 | g << 8 | b;
+            break;
+        }
+        case MovieTag::FrameLabel: frameLabel_ = tag.string(); break;
+        case MovieTag::DefineSound: sound(tag); break;
+        case MovieTag::DefineBitsLossless2: bitmap(tag); break;
+        case MovieTag::DefineFont3: {
+            std::uint16_t id = tag.u16();
+            add(tag, id, MovieSymbol::Kind::Font).font = FontRecord::readFont(tag);
+            break;
+        }
+        case MovieTag::DefineFontAlignZones: fontOf(tag, tag.u16()); break;
+        case MovieTag::DefineFontName: {
+            FontData& font = fontOf(tag, tag.u16());
+            font.displayName = tag.string();
+            font.copyright = tag.string();
+            break;
+        }
+        case MovieTag::ExportAssets:
+            for (std::uint16_t n = tag.u16(); n > 0; --n) {
+                symbolIndex(tag, tag.u16());
+                tag.string();
+            }
+            break;
+        case MovieTag::SymbolClass: symbolClasses(tag); break;
+        default: break;  // unknown or unused: skipped
+        }
+        return true;
+    }
+
+    void finish() {
+        if (documentClass_.empty()) documentClass_ = frameLabel_;
+        if (documentClass_.empty()) throw MovieError("movie names no document class");
+        movie_.documentClass = documentClass_;
+        std::vector<MovieSymbol> named;
+        for (MovieSymbol& s : movie_.symbols)
+            if (!s.className.empty()) named.push_back(std::move(s));
+        movie_.symbols = std::move(named);
+    }
+
+private:
+    MovieSymbol& add(const ByteReader& tag, std::uint16_t id, MovieSymbol::Kind kind) {
+        if (id == 0) tag.fail("symbol id 0 is reserved for the document class");
+        if (!ids_.emplace(id, movie_.symbols.size()).second) tag.fail("symbol id " + std::to_string(id) + " defined twice");
+        MovieSymbol& s = movie_.symbols.emplace_back();
+        s.kind = kind;
+        s.id = id;
+        return s;
+    }
+
+    std::size_t symbolIndex(const ByteReader& tag, std::uint16_t id) {
+        auto it = ids_.find(id);
+        if (it == ids_.end()) tag.fail("refers to symbol id " + std::to_string(id) + " that no tag defines");
+        return it->second;
+    }
+
+    FontData& fontOf(const ByteReader& tag, std::uint16_t id) {
+        MovieSymbol& s = movie_.symbols[symbolIndex(tag, id)];
+        if (s.kind != MovieSymbol::Kind::Font) tag.fail("symbol id " + std::to_string(id) + " is not a font");
+        return *s.font;
+    }
+
+    void sound(ByteReader& tag) {
+        std::uint16_t id = tag.u16();
+        std::uint8_t format = tag.u8();
+        if (format >> 4 != 2) tag.fail("sound format " + std::to_string(format >> 4) + " (only MP3 is played)");
+        if ((format >> 2 & 3) != 3 || !(format & 2)) tag.fail("sound not 44,100 Hz 16-bit");
+        auto sound = std::make_shared<SoundAsset>();
+        sound->stereo = format & 1;
+        sound->sampleCount = tag.u32();
+        tag.s16();  // seek samples
+        std::span<const std::uint8_t> mp3 = tag.rest();
+        // An MP3 frame of at least 24 bytes carries at most 1152 samples per channel.
+        if (sound->sampleCount > mp3.size() / 24 * 1152 + 1152) tag.fail("sample count larger than its MP3 data can hold");
+        sound->mp3.assign(mp3.begin(), mp3.end());
+        add(tag, id, MovieSymbol::Kind::Sound).sound = std::move(sound);
+    }
+
+    void bitmap(ByteReader& tag) {
+        std::uint16_t id = tag.u16();
+        std::uint8_t format = tag.u8();
+        if (format != 5) tag.fail("bitmap format " + std::to_string(format) + " (only 32-bit ARGB)");
+        int width = tag.u16(), height = tag.u16();
+        if (width == 0 || height == 0 || width > MovieReader::kMaxBitmapSide || height > MovieReader::kMaxBitmapSide ||
+            std::size_t(width) * height > MovieReader::kMaxBitmapPixels)
+            tag.fail("bitmap size " + std::to_string(width) + " x " + std::to_string(height) + " out of range");
+        std::size_t bytes = std::size_t(width) * height * 4;
+        std::span<const std::uint8_t> stream = tag.rest();
+        if (!Zlib::plausibleInflatedSize(stream.size(), bytes))
+            tag.fail("bitmap data too short for " + std::to_string(width) + " x " + std::to_string(height));
+        totalBitmapBytes_ += bytes;
+        if (totalBitmapBytes_ > MovieReader::kMaxTotalBitmapBytes) tag.fail("bitmaps larger than allowed in all");
+
+        std::vector<std::uint8_t> argb(bytes);
+        Zlib::inflateExact(stream, argb.data(), bytes, tag.what() + " bitmap pixels");
+        auto bitmap = std::make_shared<BitmapData>(width, height);
+        std::uint32_t* out = bitmap->pixels();
+        for (std::size_t i = 0; i < bytes; i += 4) {
+            std::uint8_t a = argb[i], r = argb[i + 1], g = argb[i + 2], b = argb[i + 3];
+            if (r > a || g > a || b > a)
+                tag.fail("bitmap pixel " + std::to_string(i / 4) + " has colour above its alpha");
+            out[i / 4] = std::uint32_t(a) << 24 | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
+        }
+        add(tag, id, MovieSymbol::Kind::Bitmap).bitmap = std::move(bitmap);
+    }
+
+    void symbolClasses(ByteReader& tag) {
+        for (std::uint16_t n = tag.u16(); n > 0; --n) {
+            std::uint16_t id = tag.u16();
+            std::string name = tag.string();
+            if (name.empty()) tag.fail("empty class name");
+            if (!classNames_.insert(name).second) tag.fail("class " + name + " bound twice");
+            if (id == 0) {
+                documentClass_ = name;
+                continue;
+            }
+            MovieSymbol& s = movie_.symbols[symbolIndex(tag, id)];
+            if (!s.className.empty()) tag.fail("symbol id " + std::to_string(id) + " bound to two classes");
+            s.className = std::move(name);
+        }
+    }
+
+    Movie& movie_;
+    std::map<std::uint16_t, std::size_t> ids_;
+    std::set<std::string> classNames_;
+    std::string frameLabel_, documentClass_;
+    std::size_t totalBitmapBytes_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// Checks and inflates the file, reads the header fields into `movie` and hands every tag, each in
+// its own slice, to `onTag` until End (or until onTag returns false).
+template <typename OnTag>
+void walk(std::span<const std::uint8_t> file, Movie& movie, OnTag onTag) {
+    ByteReader header(file, "movie header");
+    std::span<const std::uint8_t> signature = header.bytes(3);
+    if (signature[0] != 'C' || signature[1] != 'W' || signature[2] != 'S')
+        throw MovieError("not a compressed movie file (signature is not CWS)");
+    movie.version = header.u8();
+    std::uint32_t length = header.u32();
+    if (length < 8 || length > MovieReader::kMaxFileLength)
+        throw MovieError("movie header: file length " + std::to_string(length) + " outside 8.." +
+                         std::to_string(MovieReader::kMaxFileLength));
+    std::span<const std::uint8_t> stream = header.rest();
+    std::size_t bodySize = length - 8;
+    if (!Zlib::plausibleInflatedSize(stream.size(), bodySize))
+        throw MovieError("movie header: file length " + std::to_string(length) +
+                         " larger than its compressed body can hold");
+    std::vector<std::uint8_t> bodyBytes(bodySize);
+    Zlib::inflateExact(stream, bodyBytes.data(), bodySize, "movie body");
+
+    ByteReader body(bodyBytes, "movie body");
+    int bits = static_cast<int>(body.ub(5));
+    std::int64_t xMin = body.sb(bits), xMax = body.sb(bits), yMin = body.sb(bits), yMax = body.sb(bits);
+    constexpr std::int64_t kMaxTwips = MovieReader::kMaxBitmapSide * 20;
+    if (xMax - xMin <= 0 || yMax - yMin <= 0 || xMax - xMin > kMaxTwips || yMax - yMin > kMaxTwips)
+        throw MovieError("movie header: stage rectangle out of range");
+    movie.stageWidthTwips = static_cast<int>(xMax - xMin);
+    movie.stageHeightTwips = static_cast<int>(yMax - yMin);
+    movie.frameRate88 = body.u16();
+    movie.frameCount = body.u16();
+
+    for (std::size_t index = 0;; ++index) {
+        std::size_t at = body.position();
+        if (body.atEnd()) throw MovieError("movie body ends without an End tag");
+        std::uint16_t codeAndLength = body.u16();
+        std::uint16_t code = codeAndLength >> 6;
+        std::size_t size = codeAndLength & 0x3F;
+        if (size == 0x3F) size = body.u32();
+        std::string what = tagName(code, index) + " at byte " + std::to_string(8 + at);
+        if (size > body.remaining())
+            throw MovieError(what + ": length " + std::to_string(size) + " runs past the end of the movie");
+        ByteReader tag = body.slice(size, what);
+        if (!onTag(code, 8 + at, tag) || code == static_cast<std::uint16_t>(MovieTag::End)) break;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Movie> MovieReader::read(std::span<const std::uint8_t> file) {
+    auto movie = std::make_shared<Movie>();
+    TagParser parser(*movie);
+    walk(file, *movie, [&](std::uint16_t code, std::size_t, ByteReader& tag) { return parser.parse(code, tag); });
+    parser.finish();
+    return movie;
+}
+
+std::vector<MovieReader::TagInfo> MovieReader::listTags(std::span<const std::uint8_t> file) {
+    Movie movie;
+    std::vector<TagInfo> tags;
+    walk(file, movie, [&](std::uint16_t code, std::size_t offset, ByteReader& tag) {
+        tags.push_back({code, offset, tag.remaining()});
+        return true;
+    });
+    return tags;
+}
+
+std::shared_ptr<Movie> MovieReader::readFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        if (error) *error = "cannot open " + path;
+        return nullptr;
+    }
+    // A compressed file is never much larger than the largest body it may hold.
+    std::streamoff size = in.tellg();
+    if (size < 0 || std::uint64_t(size) > kMaxFileLength + (1u << 20)) {
+        if (error) *error = path + ": not a movie file of an acceptable size";
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) {
+        if (error) *error = "cannot read " + path;
+        return nullptr;
+    }
+    try {
+        return read(bytes);
+    } catch (const MovieError& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace rt

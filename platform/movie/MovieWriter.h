@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "movie/Movie.h"
+
+namespace rt {
+
+// Writes a movie file: "CWS" header, then the zlib-compressed body with the tags in this order:
+// FileAttributes, Metadata, ScriptLimits, SetBackgroundColor, ProductInfo, FrameLabel, the sounds
+// (DefineSound), the bitmaps (DefineBitsLossless2, format 5) and fonts (DefineFont3,
+// DefineFontAlignZones, DefineFontName) in their order in the movie, ExportAssets (every sound),
+// SymbolClass (every asset, and id 0 for the document class), ShowFrame, End.
+class MovieWriter {
+public:
+    // Symbols with id 0 get the next free ids in the order they are written. Throws
+    // std::invalid_argument for a movie that cannot be written (duplicate ids or class names, a
+    // symbol without data, a font too large). `wideOffsetFonts`, when given, receives the family
+    // names of fonts whose shapes needed 32-bit offsets.
+    static std::vector<std::uint8_t> write(const Movie& movie, std::vector<std::string>* wideOffsetFonts = nullptr);
+};
+
+}  // namespace rt
