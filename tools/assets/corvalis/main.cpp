@@ -1,0 +1,59 @@
+// make_corvalis_assets <output folder>: writes game B's pictures, sounds and font lines with
+// manifest.txt and a contact sheet into the folder.
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+#include "Backdrop.h"
+#include "CorvalisSounds.h"
+#include "GamePictures.h"
+#include "PeopleSheet.h"
+#include "common/AssetSet.h"
+
+using namespace corvalis_assets;
+
+namespace {
+constexpr const char* kHeadFontFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+constexpr const char* kMainFontFile = "/usr/share/fonts/X11/misc/clR6x8.pcf.gz";
+
+void make(assets::AssetSet& set, const char* licenceFolder) {
+    set.bitmap("Assets_personImage", PeopleSheet::draw());
+    set.bitmap("Assets_siteImage", GamePictures::gunSight());
+    set.bitmap("Assets_bloodSplatterImage", GamePictures::bloodSplatter());
+    set.bitmap("Assets_backdropImage", Backdrop::draw(kHeadFontFile));
+    set.bitmap("Assets_nextButtonImage", GamePictures::arrowPlate(true));
+    set.bitmap("Assets_prevButtonImage", GamePictures::arrowPlate(false));
+    set.bitmap("Assets_bulletImage", GamePictures::bullets());
+    set.bitmap("Assets_cycleImage", GamePictures::cycle());
+    set.bitmap("Assets_lightsImage", GamePictures::lights());
+    set.bitmap("Assets_mute", GamePictures::mute());
+
+    // "MAIN": a small clean pixel face at its design size; printable ASCII and seven Latin-1 signs.
+    set.font("Assets_mainFont", "MAIN", kMainFontFile, 8, "20-7E,A0,A2-A3,A9,AB,B0,BB");
+    // "HEAD": a condensed display face; printable ASCII and six signs.
+    set.font("Assets_headFont", "HEAD", kHeadFontFile, 0, "20-7E,A0,A9,B0,2013-2014,2019");
+    const std::filesystem::path licences(licenceFolder);
+    set.copyFile(licences / "xfonts-base.txt", "licence-MAIN.txt");
+    set.copyFile(licences / "fonts-bebas-neue.txt", "licence-HEAD.txt");
+
+    for (const auto& [name, sound] : CorvalisSounds::all()) set.sound(name, sound);
+    set.finish();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_corvalis_assets <output folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        assets::AssetSet set(argv[1]);
+        make(set, CORVALIS_LICENCE_DIR);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_corvalis_assets: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
