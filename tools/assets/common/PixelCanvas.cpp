@@ -5,59 +5,79 @@
 
 namespace assets {
 
-PixelCanvas::PixelCanvas(int width, int height) : image_(width, height, QImage::Format_ARGB32) {
-    image_.fill(0);
+PixelCanvas::PixelCanvas(int width, int height) : image_(width, height, QImage::Format_ARGB32) { image_.fill(0); }
+
+PixelCanvas::PixelCanvas(QImage image) : image_(image.convertToFormat(QImage::Format_ARGB32)) {}
+
+void PixelCanvas::set(int x, int y, QRgb colour) {
+    if (image_.valid(x, y)) image_.setPixel(x, y, colour);
 }
 
-void PixelCanvas::px(int x, int y, QRgb colour) {
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) image_.setPixel(x, y, colour);
+QRgb PixelCanvas::get(int x, int y) const { return image_.valid(x, y) ? image_.pixel(x, y) : 0u; }
+
+void PixelCanvas::fill(QRgb colour) { image_.fill(colour); }
+
+void PixelCanvas::fillRect(int x, int y, int w, int h, QRgb colour) {
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) set(xx, yy, colour);
 }
 
 void PixelCanvas::rect(int x, int y, int w, int h, QRgb colour) {
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) px(i, j, colour);
+    fillRect(x, y, w, 1, colour);
+    fillRect(x, y + h - 1, w, 1, colour);
+    fillRect(x, y, 1, h, colour);
+    fillRect(x + w - 1, y, 1, h, colour);
 }
 
-void PixelCanvas::line(int x0, int y0, int x1, int y1, QRgb colour) {
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+void PixelCanvas::roundedBox(int x, int y, int w, int h, QRgb fillColour, QRgb border) {
+    fillRect(x + 1, y + 1, w - 2, h - 2, fillColour);
+    fillRect(x + 1, y, w - 2, 1, border);
+    fillRect(x + 1, y + h - 1, w - 2, 1, border);
+    fillRect(x, y + 1, 1, h - 2, border);
+    fillRect(x + w - 1, y + 1, 1, h - 2, border);
+}
+
+void PixelCanvas::dottedHLine(int x0, int x1, int y, QRgb colour, int period) {
+    for (int x = x0; x <= x1; x += period) set(x, y, colour);
+}
+
+void PixelCanvas::dottedVLine(int x, int y0, int y1, QRgb colour, int period) {
+    for (int y = y0; y <= y1; y += period) set(x, y, colour);
+}
+
+void PixelCanvas::dottedRect(int x, int y, int w, int h, QRgb colour) {
+    // Walk the outline once so that the dots alternate around the corners too.
+    int step = 0;
+    auto dot = [&](int px, int py) {
+        if (step++ % 2 == 0) set(px, py, colour);
+    };
+    for (int i = 0; i < w - 1; ++i) dot(x + i, y);
+    for (int i = 0; i < h - 1; ++i) dot(x + w - 1, y + i);
+    for (int i = 0; i < w - 1; ++i) dot(x + w - 1 - i, y + h - 1);
+    for (int i = 0; i < h - 1; ++i) dot(x, y + h - 1 - i);
+}
+
+void PixelCanvas::line(int x0, int y0, int x1, int y1, QRgb colour, int thickness) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        px(x0, y0, colour);
-        if (x0 == x1 && y0 == y1) return;
+        fillRect(x0 - (thickness - 1) / 2, y0 - (thickness - 1) / 2, thickness, thickness, colour);
+        if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
     }
 }
 
-void PixelCanvas::disc(double cx, double cy, double radius, QRgb colour, double ring) {
-    for (int y = int(std::floor(cy - radius)); y <= int(std::ceil(cy + radius)); ++y)
-        for (int x = int(std::floor(cx - radius)); x <= int(std::ceil(cx + radius)); ++x) {
-            const double d = std::hypot(x - cx, y - cy);
-            if (d <= radius && (ring <= 0 || d > radius - ring)) px(x, y, colour);
-        }
-}
+void PixelCanvas::disc(double cx, double cy, double radius, QRgb colour) { ring(cx, cy, -1.0, radius, colour); }
 
-void PixelCanvas::flatten(QRgb colour) {
-    for (int y = 0; y < image_.height(); ++y)
-        for (int x = 0; x < image_.width(); ++x) {
-            const int a = qAlpha(image_.pixel(x, y));
-            if (a) image_.setPixel(x, y, qRgba(qRed(colour), qGreen(colour), qBlue(colour), a));
+void PixelCanvas::ring(double cx, double cy, double inner, double outer, QRgb colour) {
+    for (int y = int(std::floor(cy - outer)) - 1; y <= int(std::ceil(cy + outer)); ++y)
+        for (int x = int(std::floor(cx - outer)) - 1; x <= int(std::ceil(cx + outer)); ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d < outer && d >= inner) set(x, y, colour);
         }
-}
-
-void PixelCanvas::paste(const QImage& other, int x, int y) {
-    for (int j = 0; j < other.height(); ++j)
-        for (int i = 0; i < other.width(); ++i) {
-            const QRgb c = other.pixel(i, j);
-            if (qAlpha(c)) px(x + i, y + j, c);
-        }
-}
-
-QRgb PixelCanvas::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 0;
-    return image_.pixel(x, y);
 }
 
 }  // namespace assets
