@@ -1,0 +1,168 @@
+#include "PlayerWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "KeyCodes.h"
+#include "runtime/AudioMixer.h"
+#include "runtime/BitmapData.h"
+#include "runtime/QtAudioOutput.h"
+#include "runtime/Stage.h"
+#include "runtime/StageRoot.h"
+
+namespace rt {
+
+namespace {
+
+void startAudioOutputOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>());
+}
+
+}  // namespace
+
+PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { frame(); });
+}
+
+PlayerWidget::~PlayerWidget() { stopRoot(); }
+
+void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
+    stopRoot();
+    message_.clear();
+    if (!root) return;
+    if (stageSize.isEmpty()) {
+        const BitmapData& screen = root->screen();
+        stageSize = QSize(screen.width(), screen.height()) * std::max(1, root->zoom());
+    }
+    startAudioOutputOnce();
+    stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
+    root_ = std::move(root);
+    clock_ = StepClock(root_->stepMilliseconds());
+    root_->addedToStage(*stage_);
+    root_->render();
+    sinceFrame_.start();
+    timer_.start(1000 / std::max(1, root_->frameRate()));
+    updateGeometry();
+    update();
+}
+
+void PlayerWidget::showMessage(const QString& text) {
+    stopRoot();
+    message_ = text;
+    update();
+}
+
+void PlayerWidget::setBackgroundColor(const QColor& colour) {
+    background_ = colour;
+    update();
+}
+
+QSize PlayerWidget::sizeHint() const {
+    if (stage_) return {stage_->stageWidth(), stage_->stageHeight()};
+    return {640, 480};
+}
+
+void PlayerWidget::stopRoot() {
+    timer_.stop();
+    if (!root_) return;
+    root_.reset();
+    stage_.reset();
+    AudioMixer::instance().stopAll();
+}
+
+void PlayerWidget::frame() {
+    if (!root_) return;
+    const double elapsed = double(sinceFrame_.nsecsElapsed()) / 1e6;
+    sinceFrame_.restart();
+    if (clock_.paused()) return;
+    const int steps = clock_.advance(elapsed);
+    for (int i = 0; i < steps && root_; ++i) root_->step();
+    root_->render();
+    // The root may change its frame rate once it is on the stage.
+    const int interval = 1000 / std::max(1, root_->frameRate());
+    if (timer_.interval() != interval) timer_.setInterval(interval);
+    update();
+}
+
+void PlayerWidget::setPaused(bool paused) {
+    if (paused == clock_.paused()) return;
+    clock_.setPaused(paused);
+    if (stage_) stage_->setFocused(!paused);
+    update();
+}
+
+bool PlayerWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) setPaused(true);
+    if (event->type() == QEvent::WindowActivate) setPaused(false);
+    return QWidget::event(event);
+}
+
+void PlayerWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    if (!root_) {
+        if (message_.isEmpty()) return;
+        painter.setPen(background_.lightness() > 128 ? Qt::black : Qt::white);
+        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
+        return;
+    }
+    const QImage& image = presenter_.present(root_->screen(), root_->zoom());
+    painter.drawImage(0, 0, image);
+    if (clock_.paused()) {
+        const QRect stageArea = QRect(0, 0, stage_->stageWidth(), stage_->stageHeight()) & rect();
+        paintPausedNotice(painter, stageArea);
+    }
+}
+
+void PlayerWidget::paintPausedNotice(QPainter& painter, const QRect& stageArea) {
+    painter.fillRect(stageArea, QColor(0, 0, 0, 140));
+    QFont font = painter.font();
+    font.setPixelSize(std::clamp(stageArea.height() / 12, 12, 40));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QRect title = stageArea.adjusted(0, 0, 0, -stageArea.height() / 10);
+    painter.drawText(title, Qt::AlignCenter, "Paused");
+    font.setPixelSize(std::max(10, font.pixelSize() / 2));
+    font.setBold(false);
+    painter.setFont(font);
+    const QRect hint = stageArea.adjusted(0, stageArea.height() / 10, 0, 0);
+    painter.drawText(hint, Qt::AlignCenter, "Click to continue");
+}
+
+void PlayerWidget::mousePressEvent(QMouseEvent* event) {
+    if (!stage_ || event->button() != Qt::LeftButton) return;
+    stage_->dispatch(Stage::EventType::MouseDown, {event->position().x(), event->position().y()});
+}
+
+void PlayerWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!stage_ || event->button() != Qt::LeftButton) return;
+    stage_->dispatch(Stage::EventType::MouseUp, {event->position().x(), event->position().y()});
+}
+
+void PlayerWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!stage_) return;
+    stage_->dispatch(Stage::EventType::MouseMove, {event->position().x(), event->position().y()});
+}
+
+void PlayerWidget::keyPressEvent(QKeyEvent* event) {
+    const int code = KeyCodes::fromQt(event->key(), event->modifiers());
+    if (!stage_ || code == 0) return QWidget::keyPressEvent(event);
+    stage_->dispatch(Stage::EventType::KeyDown, {stage_->mouseX(), stage_->mouseY(), code});
+}
+
+void PlayerWidget::keyReleaseEvent(QKeyEvent* event) {
+    const int code = KeyCodes::fromQt(event->key(), event->modifiers());
+    if (!stage_ || code == 0) return QWidget::keyReleaseEvent(event);
+    stage_->dispatch(Stage::EventType::KeyUp, {stage_->mouseX(), stage_->mouseY(), code});
+}
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+#pragma once
+#include <QColor>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "Presenter.h"
+#include "StepClock.h"
+
+namespace rt {
+
+class Stage;
+class StageRoot;
+
+// Shows and drives a stage root: the stage at one stage pixel per screen pixel, anchored top-left,
+// the background colour beyond it in a larger widget, cut off in a smaller one, never scaled.
+// A frame every 1 / frameRate() s runs the whole logic steps real time has accumulated, then draws.
+// Losing the window's activation pauses (no steps, a paused notice over the stage); activation
+// resumes. Mouse (left button) and keys reach the stage as stage events in stage pixels.
+// Works as a top-level window and as a child filling a host window. Instead of a stage it can show
+// a plain message (a movie that cannot be played).
+class PlayerWidget : public QWidget {
+public:
+    explicit PlayerWidget(QWidget* parent = nullptr);
+    ~PlayerWidget() override;
+
+    // Places `root` on a new stage and runs it, replacing what was shown. The stage size is
+    // `stageSize`, or when empty the root's screen enlarged by its zoom. Starts the audio output
+    // the first time a root plays (silently without an audio device).
+    void play(std::unique_ptr<StageRoot> root, QSize stageSize = {});
+    // Shows `text` in place of a stage; a running root is stopped and dropped, its sounds too.
+    void showMessage(const QString& text);
+    // Colour shown beyond the stage and behind the message (the movie's background; white by default).
+    void setBackgroundColor(const QColor& colour);
+
+    StageRoot* root() const { return root_.get(); }
+    Stage* stage() const { return stage_.get(); }
+    const QString& message() const { return message_; }
+    bool isPaused() const { return clock_.paused(); }
+    // The stage size, or the default size when nothing plays.
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void frame();
+    void stopRoot();
+    void setPaused(bool paused);
+    void paintPausedNotice(QPainter& painter, const QRect& stageArea);
+
+    std::unique_ptr<Stage> stage_;      // declared before root_: the root goes first
+    std::unique_ptr<StageRoot> root_;
+    StepClock clock_;
+    QTimer timer_;
+    QElapsedTimer sinceFrame_;
+    Presenter presenter_;
+    QColor background_ = Qt::white;
+    QString message_;
+};
+
+}  // namespace rt
