@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,9 @@
 #include "runtime/Random.h"
 
 namespace kit {
+
+class FlxBasic;
+class FlxButton;
 
 // Helpers shared by both games.
 class Util {
@@ -46,6 +51,28 @@ public:
         const double t = (c - inLow) / (inHigh - inLow);
         return outLow + (outHigh - outLow) * t;
     }
+
+    // Game B's buttons: the next/previous picture (one 70 x 25 frame), the label in "HEAD" size 8
+    // 0xFFCDB077 centred with shadow 0xFF2B211C, 3 pixels lower than the standard label; placed
+    // at the bottom right (next) or bottom left (previous). Not added to any group.
+    static std::shared_ptr<FlxButton> makeNextButton(const std::string& label, std::function<void()> callback);
+    static std::shared_ptr<FlxButton> makePrevButton(const std::string& label, std::function<void()> callback);
+
+    // A mute toggle (a FlxCheckButton of the game's 12 x 12 mute frames, `on` = FlxG::mute, calling
+    // toggleMute) placed 10 pixels from the given corner, at (x, y) for kCornerCustom, at (0, 0)
+    // for any other code. Not added to any group.
+    static std::shared_ptr<FlxButton> createMuteButton(int corner, int x = 0, int y = 0);
+    // Inverts FlxG::mute and sets `on` of the current state's top-level mute buttons to it.
+    static void toggleMute();
+
+    // Gives every button of the current state, in nested groups too, the game's press and release
+    // sounds at volume 1 and no hover or leave sound.
+    static void attachButtonSounds();
+    static void attachButtonSoundsRecursive(FlxBasic* object);
+
+private:
+    static std::shared_ptr<FlxButton> makeStepButton(const char* picture, const std::string& label,
+                                                     std::function<void()> callback);
 };
 
 }  // namespace kit
