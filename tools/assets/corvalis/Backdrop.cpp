@@ -27,7 +27,7 @@ void roundedRect(assets::PixelCanvas& c, const QRectF& r, double radius, QRgb co
     path.addRoundedRect(r, radius, radius);
     for (int y = int(r.top()); y <= int(r.bottom()); ++y)
         for (int x = int(r.left()); x <= int(r.right()); ++x)
-            if (path.contains(QPointF(x + 0.5, y + 0.5))) c.px(x, y, colour);
+            if (path.contains(QPointF(x + 0.5, y + 0.5))) c.set(x, y, colour);
 }
 
 }  // namespace
@@ -35,9 +35,9 @@ void roundedRect(assets::PixelCanvas& c, const QRectF& r, double radius, QRgb co
 QImage Backdrop::draw(const char* headFontFile) {
     assets::PixelCanvas c(kWidth, kHeight);
     // Ground: dark wood brown with a sparse diagonal weave.
-    c.rect(0, 0, kWidth, kHeight, kGround);
+    c.fillRect(0, 0, kWidth, kHeight, kGround);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = (y * 3) % 8; x < kWidth; x += 8) c.px(x, y, kGroundDot);
+        for (int x = (y * 3) % 8; x < kWidth; x += 8) c.set(x, y, kGroundDot);
 
     // Rounded brass frame around the window: dark outer line, bevelled brass, dark inner line.
     const QRect w = kWindow;
@@ -45,42 +45,34 @@ QImage Backdrop::draw(const char* headFontFile) {
     roundedRect(c, QRectF(w.left() - 8, w.top() - 8, w.width() + 16, w.height() + 16), 8, kBrassLight);
     roundedRect(c, QRectF(w.left() - 7, w.top() - 7, w.width() + 15, w.height() + 15), 7, kBrassDark);
     roundedRect(c, QRectF(w.left() - 7, w.top() - 7, w.width() + 14, w.height() + 14), 7, kBrass);
-    c.rect(w.left() - 2, w.top() - 2, w.width() + 4, w.height() + 4, kBrassDark);
-    c.rect(w.left() - 1, w.top() - 1, w.width() + 2, w.height() + 2, kEdge);
+    c.fillRect(w.left() - 2, w.top() - 2, w.width() + 4, w.height() + 4, kBrassDark);
+    c.fillRect(w.left() - 1, w.top() - 1, w.width() + 2, w.height() + 2, kEdge);
     for (int x : {w.left() - 5, w.right() + 5})
-        for (int y : {w.top() - 5, w.bottom() + 5}) c.px(x, y, kBrassLight);  // corner rivets
+        for (int y : {w.top() - 5, w.bottom() + 5}) c.set(x, y, kBrassLight);  // corner rivets
 
     // The caption bar under the window, on which the day's caption is printed in black.
     roundedRect(c, QRectF(114, 355, 222, 22), 4, kEdge);
     roundedRect(c, QRectF(115, 356, 220, 20), 3, kBrassDark);
     roundedRect(c, QRectF(116, 357, 218, 18), 3, kBar);
-    c.rect(118, 358, 214, 1, 0xFFE8DCBC);
+    c.fillRect(118, 358, 214, 1, 0xFFE8DCBC);
 
     // Title: the letters of the name stacked down the left column, with a drop shadow.
     const QString title = "CORVALIS";
     const int top = 14, step = 34;
     for (int i = 0; i < title.size(); ++i) {
         const QRectF box(30, top + i * step, 40, 28);
-        QImage shadow(c.image().size(), QImage::Format_ARGB32);
-        shadow.fill(0);
-        assets::Lettering::draw(shadow, box.translated(2, 2), headFontFile, title.mid(i, 1), kShadow);
-        c.paste(shadow, 0, 0);
-        QImage letter(c.image().size(), QImage::Format_ARGB32);
-        letter.fill(0);
-        assets::Lettering::draw(letter, box, headFontFile, title.mid(i, 1), kTitle);
-        c.paste(letter, 0, 0);
+        assets::Lettering::draw(c.image(), box.translated(2, 2), headFontFile, title.mid(i, 1), kShadow);
+        assets::Lettering::draw(c.image(), box, headFontFile, title.mid(i, 1), kTitle);
     }
-    QImage credit = c.image();
     const int creditTop = top + title.size() * step + 6;
-    c.rect(20, creditTop - 4, 60, 1, kBrassDark);
+    c.fillRect(20, creditTop - 4, 60, 1, kBrassDark);
     for (const auto& [line, dy] : {std::pair<std::string, int>{"A GAME BY THE", 0}, {"CORVALIS", 8}, {"PROJECT", 16}}) {
         const int x = 50 - assets::TinyText::width(line) / 2;
-        assets::TinyText::draw(credit, x, creditTop + dy, line, kBrassLight);
+        assets::TinyText::draw(c.image(), x, creditTop + dy, line, kBrassLight);
     }
-    c.paste(credit, 0, 0);
 
     // Last, cut the window out: fully transparent, whatever was drawn there.
-    c.rect(w.left(), w.top(), w.width(), w.height(), 0x00000000);
+    c.fillRect(w.left(), w.top(), w.width(), w.height(), 0x00000000);
     return c.image();
 }
 

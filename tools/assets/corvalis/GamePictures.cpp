@@ -47,7 +47,7 @@ void arrow(PixelCanvas& c, double x0, double y0, double x1, double y1, QRgb fill
                 const double headAlong = along - (length - kHeadLength);
                 const bool head = headAlong >= -grow && along <= length + grow * 1.5 &&
                                   across <= kHead * (1.0 - headAlong / kHeadLength) + grow;
-                if (shaft || head) c.px(x, y, colour);
+                if (shaft || head) c.set(x, y, colour);
             }
     }
 }
@@ -55,20 +55,21 @@ void arrow(PixelCanvas& c, double x0, double y0, double x1, double y1, QRgb fill
 }  // namespace
 
 QImage GamePictures::gunSight() {
+    // The sprite is centred on the pointer at (25, 25), the corner between pixels 24 and 25, so
+    // every part is two pixels wide about that line.
     PixelCanvas c(50, 50);
     constexpr QRgb kRim = 0xC0200808, kRed = 0xFFFF3A2A;
     // A dark rim under every red pixel keeps the sight readable on pale and dark crowds alike.
     for (int pass = 0; pass < 2; ++pass) {
         const QRgb colour = pass == 0 ? kRim : kRed;
         const int g = pass == 0 ? 1 : 0;
-        c.disc(25, 25, 17 + g, colour, 2 + 2 * g);
-        c.rect(25 - g, 2 - g, 1 + 2 * g, 12 + 2 * g, colour);
-        c.rect(25 - g, 37 - g, 1 + 2 * g, 12 + 2 * g, colour);
-        c.rect(2 - g, 25 - g, 12 + 2 * g, 1 + 2 * g, colour);
-        c.rect(37 - g, 25 - g, 12 + 2 * g, 1 + 2 * g, colour);
-        c.rect(24 - g, 24 - g, 3 + 2 * g, 3 + 2 * g, colour);
+        c.ring(25, 25, 15 - g, 17 + g, colour);
+        c.fillRect(24 - g, 2 - g, 2 + 2 * g, 12 + 2 * g, colour);
+        c.fillRect(24 - g, 36 - g, 2 + 2 * g, 12 + 2 * g, colour);
+        c.fillRect(2 - g, 24 - g, 12 + 2 * g, 2 + 2 * g, colour);
+        c.fillRect(36 - g, 24 - g, 12 + 2 * g, 2 + 2 * g, colour);
+        c.fillRect(24 - g, 24 - g, 2 + 2 * g, 2 + 2 * g, colour);
     }
-    c.px(24, 24, kRim); c.px(26, 24, kRim); c.px(24, 26, kRim); c.px(26, 26, kRim);
     return c.image();
 }
 
@@ -78,7 +79,7 @@ QImage GamePictures::bloodSplatter() {
     // Frame 0: the first small dot.
     c.disc(25, 25, 3.2, kDark);
     c.disc(25, 25, 2.2, kBlood);
-    c.px(24, 24, kShine);
+    c.set(24, 24, kShine);
     // Frame 1: a splat with lobes.
     Dice dice(7);
     c.disc(75, 25, 9, kDark);
@@ -122,13 +123,13 @@ QImage GamePictures::arrowPlate(bool pointsRight) {
             else if (!inside(x, y - 2, 0) || !inside(x - 2, y, 0)) colour = kLight;
             else if (!inside(x, y + 2, 0) || !inside(x + 2, y, 0)) colour = kDark;
             else if ((x * 7 + y * 3) % 23 == 0) colour = 0xFF66442A;  // a little wood grain
-            c.px(pointsRight ? x : 69 - x, y, colour);
+            c.set(pointsRight ? x : 69 - x, y, colour);
         }
     // Two rivets.
     for (int x : {4, 51}) {
         const int rx = pointsRight ? x : 69 - x;
-        c.px(rx, 12, 0xFFCDB077);
-        c.px(rx, 13, kEdge);
+        c.set(rx, 12, 0xFFCDB077);
+        c.set(rx, 13, kEdge);
     }
     return c.image();
 }
@@ -142,18 +143,18 @@ QImage GamePictures::bullets() {
         const Look& k = f == 0 ? live : spent;
         const int x = f * 8;
         // Rounded bullet tip.
-        c.rect(x + 3, 3, 2, 1, k.tip);
-        c.rect(x + 2, 4, 4, 3, k.tip);
-        c.rect(x + 1, 7, 6, 7, k.tip);
-        c.rect(x + 5, 5, 1, 9, k.tipShade);
-        c.rect(x + 6, 8, 1, 6, k.tipShade);
+        c.fillRect(x + 3, 3, 2, 1, k.tip);
+        c.fillRect(x + 2, 4, 4, 3, k.tip);
+        c.fillRect(x + 1, 7, 6, 7, k.tip);
+        c.fillRect(x + 5, 5, 1, 9, k.tipShade);
+        c.fillRect(x + 6, 8, 1, 6, k.tipShade);
         // Case, neck band and rim.
-        c.rect(x + 1, 14, 6, 23, k.caseBody);
-        c.rect(x + 2, 15, 1, 21, k.caseLight);
-        c.rect(x + 5, 14, 2, 23, k.caseShade);
-        c.rect(x + 1, 16, 6, 1, k.caseShade);
-        c.rect(x + 0, 37, 8, 2, k.rim);
-        c.rect(x + 3, 38, 2, 1, k.caseShade);
+        c.fillRect(x + 1, 14, 6, 23, k.caseBody);
+        c.fillRect(x + 2, 15, 1, 21, k.caseLight);
+        c.fillRect(x + 5, 14, 2, 23, k.caseShade);
+        c.fillRect(x + 1, 16, 6, 1, k.caseShade);
+        c.fillRect(x + 0, 37, 8, 2, k.rim);
+        c.fillRect(x + 3, 38, 2, 1, k.caseShade);
     }
     return c.image();
 }
@@ -162,15 +163,15 @@ QImage GamePictures::cycle() {
     PixelCanvas c(210, 100);
     // The sealed note at the top left.
     constexpr QRgb kPaper = 0xFFF0E8D4, kFold = 0xFFB8AA88, kSeal = 0xFFB01818;
-    c.rect(3, 4, 32, 21, kFold);
-    c.rect(4, 5, 30, 19, kPaper);
+    c.fillRect(3, 4, 32, 21, kFold);
+    c.fillRect(4, 5, 30, 19, kPaper);
     for (int x = 0; x < 15; ++x) {
-        c.px(4 + x, 5 + x * 10 / 15, kFold);
-        c.px(33 - x, 5 + x * 10 / 15, kFold);
-        c.px(4 + x, 23 - x * 6 / 15, 0xFFD8CCB0);
-        c.px(33 - x, 23 - x * 6 / 15, 0xFFD8CCB0);
+        c.set(4 + x, 5 + x * 10 / 15, kFold);
+        c.set(33 - x, 5 + x * 10 / 15, kFold);
+        c.set(4 + x, 23 - x * 6 / 15, 0xFFD8CCB0);
+        c.set(33 - x, 23 - x * 6 / 15, 0xFFD8CCB0);
     }
-    c.disc(19, 15, 2.6, kSeal);
+    c.disc(19.5, 15.5, 2.6, kSeal);
     // The note's path: down the left, along the bottom, up the right.
     constexpr QRgb kRed = 0xFFD82020, kRim = 0xFF5A0808;
     arrow(c, 40, 10, 40, 62, kRed, kRim);
@@ -194,7 +195,7 @@ QImage GamePictures::lights() {
         // Rally: dim greys under an overcast sky.
         const QRgb rally = mix(0xFF8C8C90, 0xFFA8A8AC, 0.5 - 0.5 * std::cos(t * 4 * std::numbers::pi));
         const QRgb bands[4] = {walking, movie, bus, rally};
-        for (int band = 0; band < 4; ++band) c.rect(x, band * 4, 1, 4, bands[band]);
+        for (int band = 0; band < 4; ++band) c.fillRect(x, band * 4, 1, 4, bands[band]);
     }
     return c.image();
 }
@@ -205,19 +206,19 @@ QImage GamePictures::mute() {
     for (int f = 0; f < 2; ++f) {
         const int x = f * 12;
         // Speaker: a box and a cone, outlined dark.
-        c.rect(x + 1, 3, 4, 6, kEdge);
-        c.rect(x + 4, 1, 3, 10, kEdge);
-        c.rect(x + 2, 4, 3, 4, kBody);
-        c.rect(x + 5, 2, 1, 8, kBody);
-        c.rect(x + 4, 3, 1, 6, kBody);
+        c.fillRect(x + 1, 3, 4, 6, kEdge);
+        c.fillRect(x + 4, 1, 3, 10, kEdge);
+        c.fillRect(x + 2, 4, 3, 4, kBody);
+        c.fillRect(x + 5, 2, 1, 8, kBody);
+        c.fillRect(x + 4, 3, 1, 6, kBody);
     }
     // Frame 0: sound waves.
-    c.rect(8, 4, 1, 4, kWave);
-    c.rect(10, 3, 1, 6, kWave);
-    c.px(9, 2, kWave);
-    c.px(9, 9, kWave);
+    c.fillRect(8, 4, 1, 4, kWave);
+    c.fillRect(10, 3, 1, 6, kWave);
+    c.set(9, 2, kWave);
+    c.set(9, 9, kWave);
     // Frame 1: silenced, a small cross where the waves were.
-    for (int i = 0; i < 4; ++i) { c.px(20 + i, 4 + i, kCross); c.px(23 - i, 4 + i, kCross); }
+    for (int i = 0; i < 4; ++i) { c.set(20 + i, 4 + i, kCross); c.set(23 - i, 4 + i, kCross); }
     return c.image();
 }
 
