@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/FlxG.h"
 #include "kit/Util.h"
 #include "runtime/Random.h"
 
@@ -9,9 +10,6 @@ namespace corvalis {
 namespace {
 
 constexpr int kNumGroups = 4;
-
-// TEMPORARY until the framework log lands.
-void log(const std::string&) {}
 
 // An index in 0 .. length-1 from one uniform draw.
 std::size_t drawIndex(std::size_t length) {
@@ -21,10 +19,11 @@ std::size_t drawIndex(std::size_t length) {
 
 }  // namespace
 
+// Entries 0 to 13 match the costumes of frames 1 to 14 of the people sheet.
 const std::array<std::string, 24> Network::peopleNames = {
-    "Butler",  "Chef",    "Doctor", "Nurse",   "Pilot",   "Sailor",  "Painter", "Dancer",
-    "Farmer",  "Mailman", "Priest", "Fireman", "Nun",     "Soldier", "Baker",   "Banker",
-    "Miner",   "Judge",   "Clown",  "Tailor",  "Plumber", "Barber",  "Guard",   "Cowboy"};
+    "Butler", "Chef",   "Constable", "Nurse",  "Sailor", "Farmer", "Painter", "Duchess",
+    "Miner",  "Cowboy", "Postman",   "Soldier", "Chemist", "Banker", "Baker",  "Judge",
+    "Clown",  "Tailor", "Plumber",   "Barber", "Guard",   "Pilot",  "Doctor", "Priest"};
 
 const std::array<std::string, 24> Network::peopleAddresses = {
     "he", "he", "he", "she", "he", "he", "he", "she", "he", "he", "he", "he",
@@ -32,7 +31,7 @@ const std::array<std::string, 24> Network::peopleAddresses = {
 
 Network::Network() {
     peopleIds = kit::Util::shuffleString("ABCDEFGHIJKLMN");
-    log("peopleIds = " + peopleIds);
+    kit::FlxG::log("peopleIds = " + peopleIds);
 
     const int total = static_cast<int>(peopleIds.size());
     std::vector<int> sizes(kNumGroups, total / kNumGroups);
@@ -41,17 +40,17 @@ Network::Network() {
 
     std::string rest = peopleIds;
     for (int size : sizes) {
-        log("numPeopleInEachGroup = " + std::to_string(size));
+        kit::FlxG::log("numPeopleInEachGroup = " + std::to_string(size));
         groups.push_back(rest.substr(0, size));
         rest.erase(0, size);
     }
 
     makeConnections(1);
 
-    log("Saboteurs:");
+    kit::FlxG::log("Saboteurs:");
     for (char id : getSaboteurIds(false)) {
         const std::string s(1, id);
-        log(s + " = " + getPersonName(s));
+        kit::FlxG::log(s + " = " + getPersonName(s));
     }
 }
 

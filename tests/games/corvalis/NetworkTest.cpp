@@ -96,7 +96,7 @@ TEST(NetworkTest, PersonQueries) {
 }
 
 TEST(NetworkTest, CaptionsAndHints) {
-    const Network n = workedExample();  // mastermind G = Painter, bomber N = Soldier
+    const Network n = workedExample();  // mastermind G = Painter, bomber N = Banker
     const std::string g = n.getPersonName("G"), b = n.getPersonName("N");
     EXPECT_EQ(n.getDayActivity(0), "12 HRS AGO - HEADING TO WORK");
     EXPECT_EQ(n.getDayActivity(1), "9 HRS AGO - AN AFTERNOON MOVIE");
