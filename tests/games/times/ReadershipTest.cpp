@@ -41,6 +41,8 @@ struct PaperCase {
     std::string expectedComments;
 };
 
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
+
 PaperSummary tally(const std::vector<Article>& page) {
     PaperSummary summary;
     for (const Article& a : page) summary.applyNewsItem(NewsItem(0, 0, a.effect, a.interesting, "blurb", "Headline"), a.size);
