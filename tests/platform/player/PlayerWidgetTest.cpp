@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "RecordingRoot.h"
+#include "player/KeyCodes.h"
+#include "player/PlayerWidget.h"
+#include "runtime/AudioMixer.h"
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "player_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+void processEventsFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+constexpr QRgb kBackground = 0xFF102030;
+
+class PlayerWidgetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");  // silent here as on a machine without audio
+        auto owned = std::make_unique<RecordingRoot>();
+        root = owned.get();
+        widget.setBackgroundColor(QColor::fromRgba(kBackground));
+        widget.play(std::move(owned));
+    }
+    void TearDown() override { rt::AudioMixer::instance().setOutput(nullptr); }
+
+    QImage grab(int width, int height) {
+        widget.resize(width, height);
+        return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    void send(QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    QApplication& application = app();  // before any widget
+    rt::PlayerWidget widget;
+    RecordingRoot* root = nullptr;
+};
+
+// Every stage pixel (x, y) of the enlarged screen in the picture, unscaled, from the top-left corner.
+void expectStageAt(const QImage& image, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(image.pixel(x, y), RecordingRoot::pixel(x / RecordingRoot::kZoom, y / RecordingRoot::kZoom))
+                << "stage pixel " << x << "," << y;
+}
+
+TEST_F(PlayerWidgetTest, ALargerWidgetShowsTheStageTopLeftAndTheBackgroundBeyond) {
+    EXPECT_EQ(widget.sizeHint(), QSize(8, 6));
+    const QImage image = grab(20, 11);
+    ASSERT_EQ(image.size(), QSize(20, 11));
+    expectStageAt(image, 8, 6);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (x >= 8 || y >= 6) ASSERT_EQ(image.pixel(x, y), kBackground) << x << "," << y;
+}
+
+TEST_F(PlayerWidgetTest, ASmallerWidgetCutsTheStageOffWithoutScaling) {
+    const QImage image = grab(5, 3);
+    ASSERT_EQ(image.size(), QSize(5, 3));
+    expectStageAt(image, 5, 3);
+}
+
+TEST_F(PlayerWidgetTest, LeftButtonAndPointerMovesReachTheStageInStagePixels) {
+    const QPointF at(7, 5);
+    QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent right(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    for (QMouseEvent* e : {&move, &press, &right, &release}) QApplication::sendEvent(&widget, e);
+
+    using Type = rt::Stage::EventType;
+    ASSERT_EQ(root->received.size(), 3u);  // the right button is not the stage's
+    EXPECT_EQ(root->received[0].type, Type::MouseMove);
+    EXPECT_EQ(root->received[1].type, Type::MouseDown);
+    EXPECT_EQ(root->received[2].type, Type::MouseUp);
+    for (const auto& r : root->received) {
+        EXPECT_EQ(r.event.stageX, 7);
+        EXPECT_EQ(r.event.stageY, 5);
+    }
+    EXPECT_EQ(widget.stage()->mouseX(), 7);
+}
+
+TEST_F(PlayerWidgetTest, KeysReachTheStageWithTheRuntimeCodes) {
+    QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, "0");
+    QKeyEvent zeroUp(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, "0");
+    QKeyEvent unknown(QEvent::KeyPress, Qt::Key_VolumeUp, Qt::NoModifier);
+    for (QKeyEvent* e : {&zero, &unknown, &zeroUp}) QApplication::sendEvent(&widget, e);
+    ASSERT_EQ(root->received.size(), 2u);
+    EXPECT_EQ(root->received[0].type, rt::Stage::EventType::KeyDown);
+    EXPECT_EQ(root->received[0].event.keyCode, rt::Key::Zero);
+    EXPECT_EQ(root->received[1].type, rt::Stage::EventType::KeyUp);
+}
+
+TEST(KeyCodesTest, QtKeysMapToTheRuntimeNumbering) {
+    const struct {
+        int qt;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    } cases[] = {
+        {Qt::Key_0, Qt::NoModifier, rt::Key::Zero},
+        {Qt::Key_Minus, Qt::NoModifier, rt::Key::Minus},
+        {Qt::Key_Plus, Qt::ShiftModifier, rt::Key::Plus},
+        {Qt::Key_Equal, Qt::NoModifier, rt::Key::Plus},
+        {Qt::Key_Minus, Qt::KeypadModifier, rt::Key::NumpadMinus},
+        {Qt::Key_Plus, Qt::KeypadModifier, rt::Key::NumpadPlus},
+        {Qt::Key_QuoteLeft, Qt::NoModifier, rt::Key::Backquote},
+        {Qt::Key_Backslash, Qt::NoModifier, rt::Key::Backslash},
+        {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_Space, Qt::NoModifier, 32},
+        {Qt::Key_VolumeUp, Qt::NoModifier, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::KeyCodes::fromQt(c.qt, c.modifiers), c.code) << std::hex << c.qt;
+}
+
+TEST_F(PlayerWidgetTest, RealTimeRunsStepsUntilTheWindowLosesFocus) {
+    processEventsFor(250);
+    EXPECT_GT(root->steps, 0) << "a quarter second of frames ran no step";
+    EXPECT_GT(root->renders, 1);
+
+    send(QEvent::WindowDeactivate);
+    EXPECT_TRUE(widget.isPaused());
+    EXPECT_FALSE(widget.stage()->focused());
+    const int stepsAtPause = root->steps;
+    processEventsFor(250);
+    EXPECT_EQ(root->steps, stepsAtPause);
+
+    send(QEvent::WindowActivate);
+    EXPECT_FALSE(widget.isPaused());
+    EXPECT_TRUE(widget.stage()->focused());
+    processEventsFor(250);
+    EXPECT_GT(root->steps, stepsAtPause);
+}
+
+TEST_F(PlayerWidgetTest, PausedShowsANoticeOverTheStageOnly) {
+    const QImage running = grab(12, 8);
+    send(QEvent::WindowDeactivate);
+    const QImage paused = grab(12, 8);
+    // Every stage pixel is covered by the notice (dimmed or lettered); the background beyond is not.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            if (x < 8 && y < 6) ASSERT_NE(paused.pixel(x, y), running.pixel(x, y)) << x << "," << y;
+            else ASSERT_EQ(paused.pixel(x, y), kBackground) << x << "," << y;
+        }
+    send(QEvent::WindowActivate);
+    EXPECT_EQ(grab(12, 8), running);
+}
+
+TEST_F(PlayerWidgetTest, AMessageReplacesTheStage) {
+    auto& mixer = rt::AudioMixer::instance();
+    mixer.play(root->clickSound, 1.0, true);
+    widget.showMessage("This movie cannot be played: the file is damaged");
+    EXPECT_EQ(widget.root(), nullptr);
+    EXPECT_EQ(widget.stage(), nullptr);
+    EXPECT_EQ(mixer.activeVoices(), 0u);
+    const QImage image = grab(400, 100);
+    int text = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) text += image.pixel(x, y) != kBackground;
+    EXPECT_GT(text, 50) << "no message drawn";
+    EXPECT_EQ(image.pixel(0, 0), kBackground);
+}
+
+}  // namespace
