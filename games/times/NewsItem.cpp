@@ -11,18 +11,6 @@ namespace {
 
 constexpr char kVariantSeparator = '|';
 
-// Splits at every separator, keeping empty parts ("a||b" gives "a", "", "b").
-std::vector<std::string> splitKeepingEmpty(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 }  // namespace
 
 NewsItem::NewsItem(int dayRangeStart, int dayRangeEnd, int loyaltyEffect, bool interesting, std::string blurbText,
@@ -69,9 +57,21 @@ std::string NewsItem::getArticleText() const {
     return getProcessedText(*articleText);
 }
 
+std::vector<std::string> NewsItem::getVariants(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(kVariantSeparator); at != std::string::npos;
+         at = text.find(kVariantSeparator, from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
 std::string NewsItem::getProcessedText(const std::string& text) {
     if (text.find(kVariantSeparator) == std::string::npos) return GameStatus::expandGovNames(text);
-    const std::vector<std::string> parts = splitKeepingEmpty(text, kVariantSeparator);
+    const std::vector<std::string> parts = getVariants(text);
     // The status counts the variants from 1; outside that range (no goal today) the first one,
     // the plea, is the neutral choice.
     const int status = Goal::getCurGoalStatus();

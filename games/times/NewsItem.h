@@ -37,6 +37,8 @@ public:
     std::string getBlurbText() const;
     // The processed headline, or the empty text for a story without one.
     std::string getArticleText() const;
+    // The text split at every "|", empty parts kept ("a||b" gives "a", "", "b").
+    static std::vector<std::string> getVariants(const std::string& text);
     // Picks the "|" variant for the current goal status, then expands "[GOV]".
     static std::string getProcessedText(const std::string& text);
 

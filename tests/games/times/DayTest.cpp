@@ -179,12 +179,7 @@ TEST_F(DayTest, RebelLeaderVariantFollowsTheGoalStatusOnDay8) {
     const auto rebel = std::find_if(day.newsItems.begin(), day.newsItems.end(),
                                     [](const NewsItem* item) { return item->isRebelLeader(); });
     ASSERT_NE(rebel, day.newsItems.end());
-    const std::string& raw = (*rebel)->blurbText;
-    std::vector<std::string> parts;
-    for (std::size_t from = 0, at = 0; at != std::string::npos; from = at + 1) {
-        at = raw.find('|', from);
-        parts.push_back(raw.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    }
+    const std::vector<std::string> parts = NewsItem::getVariants((*rebel)->blurbText);
     ASSERT_EQ(parts.size(), 3u);
     for (const auto& c : cases) {
         status.readership = Readership(c.preLoyalty, c.preReaders);

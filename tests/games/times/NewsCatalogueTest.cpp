@@ -13,17 +13,6 @@ namespace {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::vector<std::string> variants(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
 class NewsCatalogueTest : public testing::Test {
 protected:
     const std::vector<NewsItem> stories = NewsCatalogue::createStories();
@@ -71,7 +60,7 @@ TEST_F(NewsCatalogueTest, TextsFitWithEitherGovernmentName) {
         status.stateInControl = stateInControl;
         const std::string other = stateInControl ? "Freelund" : "Varkovia";
         for (const NewsItem& item : stories) {
-            for (const std::string& variant : variants(item.blurbText)) {
+            for (const std::string& variant : NewsItem::getVariants(item.blurbText)) {
                 const std::string text = GameStatus::expandGovNames(variant);
                 EXPECT_LE(text.size(), 103u) << text;
                 EXPECT_FALSE(text.empty()) << item.blurbText;
@@ -147,7 +136,7 @@ TEST_F(NewsCatalogueTest, RebelLeaderMessagesByDay) {
         EXPECT_TRUE(item.interesting);
         EXPECT_FALSE(item.hasArticleText());
 
-        const std::vector<std::string> parts = variants(item.blurbText);
+        const std::vector<std::string> parts = NewsItem::getVariants(item.blurbText);
         ASSERT_EQ(parts.size(), day >= 8 ? 3u : 1u) << "day " << day;
         for (const std::string& part : parts) {
             EXPECT_TRUE(part.starts_with("*** ")) << part;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "times/GameStatus.h"
 #include "times/Goal.h"
 #include "times/NewsItem.h"
@@ -47,6 +50,20 @@ TEST(NewsItem, MarkersMakeWeatherAndRebelLeaderStories) {
     EXPECT_FALSE(rebel.hasArticleText());
     EXPECT_EQ(rebel.getArticleText(), "");
     EXPECT_EQ(NewsItem(0, 0, 0, true, "blurb", "").getArticleText(), "");
+}
+
+TEST(NewsItem, VariantsKeepEmptyParts) {
+    const struct {
+        const char* text;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"one", {"one"}},
+        {"", {""}},
+        {"a|b|c", {"a", "b", "c"}},
+        {"a||c", {"a", "", "c"}},
+        {"|x|", {"", "x", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NewsItem::getVariants(c.text), c.parts) << c.text;
 }
 
 TEST(NewsItem, GoalStatusPicksTheVariant) {
