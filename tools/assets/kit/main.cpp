@@ -1,0 +1,53 @@
+// make_kit_assets <output folder>: writes the framework's own pictures, sounds and system font
+// line with manifest.txt and a contact sheet into the folder.
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "KitPictures.h"
+#include "KitSounds.h"
+#include "common/AssetSet.h"
+
+using namespace kit_assets;
+
+namespace {
+void make(assets::AssetSet& set) {
+    set.bitmap("FlxButton_ImgDefaultButton", KitPictures::defaultButton());
+    set.bitmap("FlxSprite_ImgDefault", KitPictures::defaultSprite());
+    set.bitmap("FlxMouse_ImgDefaultCursor", KitPictures::cursor());
+    set.bitmap("FlxDebugger_ImgLogo", KitPictures::logo());
+    for (const char* name : {"Open", "Record", "Stop", "Restart", "Pause", "Play", "Step", "Bounds"})
+        set.bitmap(std::string("FlxDebugger_Img") + name, KitPictures::icon(name));
+    set.bitmap("FlxDebugger_ImgHandle", KitPictures::windowHandle());
+    set.bitmap("FlxVolumeTray_ImgSpeaker", KitPictures::traySpeaker());
+    set.bitmap("FlxVolumeTray_ImgPanel", KitPictures::trayPanel());
+    set.bitmap("FlxTilemap_ImgAuto", KitPictures::autoTiles(false));
+    set.bitmap("FlxTilemap_ImgAutoAlt", KitPictures::autoTiles(true));
+
+    set.sound("FlxG_SndBeep", KitSounds::beep());
+    set.sound("FlxGame_SndStart", KitSounds::start());
+
+    // "system": the misc-fixed 5 x 8 face, one font pixel per screen pixel at size 8.
+    set.font("FlxText_system", "system", "/usr/share/fonts/X11/misc/5x8.pcf.gz", 8, "20-7E,A0-FF");
+    set.copyFile(std::filesystem::path(KIT_LICENCE_DIR) / "xfonts-base.txt", "licence-system.txt");
+    set.finish();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_kit_assets <output folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        assets::AssetSet set(argv[1]);
+        make(set);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_kit_assets: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
