@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts a game: scripts/run.sh times (The Varkovia Times)
-# or scripts/run.sh corvalis (Corvalis).
+# Installs what is missing, builds and starts a program:
+#   scripts/run.sh times        The Varkovia Times
+#   scripts/run.sh corvalis     Corvalis
+#   scripts/run.sh demo [ARGS]  the runtime demo (runtime_demo --help for its headless mode)
+#   scripts/run.sh bench [ARGS] the runtime benchmark (Google Benchmark options)
+# While a game's launcher is not part of the build yet, its command starts the demo and says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-game="${1:-times}"
+what="${1:-times}"
+shift || true
 bash "$here/scripts/setup.sh"
 build="${BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-case "$game" in
-  times|corvalis) target="${game}_launcher" ;;
+case "$what" in
+  times|corvalis) target="${what}_launcher" ;;
   demo) target=runtime_demo ;;
-  *) echo "usage: $0 times|corvalis|demo" >&2; exit 2 ;;
+  bench) target=runtime_bench ;;
+  *) echo "usage: $0 times|corvalis|demo|bench [arguments]" >&2; exit 2 ;;
 esac
+if ! ninja -C "$build" -t targets all | grep -q "^${target}:"; then
+  if [ "$what" = bench ]; then
+    echo "runtime_bench is not in the build (Google Benchmark missing?)" >&2
+    exit 1
+  fi
+  echo "$target is not part of the build yet; starting the runtime demo instead." >&2
+  target=runtime_demo
+fi
 cmake --build "$build" --parallel "$(nproc)" --target "$target"
-exec "$build/bin/$target"
+exec "$build/bin/$target" "$@"
