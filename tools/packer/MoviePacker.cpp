@@ -15,6 +15,10 @@ namespace packer {
 
 namespace {
 
+// A manifest gives design size 0 for an outline font; its curves are then approximated within a
+// tenth of a pixel at this many pixels per em, larger than any text the games draw.
+constexpr int kOutlineDesignSize = 64;
+
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
@@ -65,7 +69,8 @@ rt::Movie MoviePacker::pack(const std::vector<std::string>& manifests, const std
                 case Manifest::Entry::Kind::Font: {
                     std::string error;
                     s.kind = rt::MovieSymbol::Kind::Font;
-                    s.font = rt::FontFile::load(e.path, e.family, e.codeRanges, e.designSize, &error);
+                    int size = e.designSize > 0 ? e.designSize : kOutlineDesignSize;
+                    s.font = rt::FontFile::load(e.path, e.family, e.codeRanges, size, &error);
                     if (!s.font) throw std::runtime_error(error);
                     break;
                 }

@@ -1,0 +1,43 @@
+#include "MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <cstdlib>
+
+#include "Deliverable.h"
+#include "host/AxWidget.h"
+#include "host/PlayerControl.h"
+
+namespace launcher {
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    // Never overwrites: a file of that name already there is left as it is and loaded.
+    QFile::copy(QStringLiteral(":/") + QString::fromUtf8(Deliverable::movieFile()), extractedPath());
+    if (!QFile::exists(extractedPath())) fail(QStringLiteral("Game files could not be extracted"), 1);
+
+    player_ = new rt::AxWidget();
+    player_->resize(Deliverable::width(), Deliverable::height());
+    if (!player_->setControl(QString::fromLatin1(rt::PlayerControl::kClassId)))
+        fail(QStringLiteral("Adobe Flash Player could not be initialized"), 2);
+    player_->dynamicCall("LoadMovie(long,string)", 0, extractedPath());
+    player_->setWindowTitle(QString::fromUtf8(Deliverable::title()));
+    player_->show();
+}
+
+MainWindow::~MainWindow() { QDir().remove(extractedPath()); }
+
+QString MainWindow::extractedPath() {
+    // With the temporary folder missing, Qt reports an empty path: the file must then not be
+    // written to the root folder, so the path names a place below a folder that cannot exist.
+    QString folder = QDir::tempPath();
+    if (folder.isEmpty()) folder = QStringLiteral("/nonexistent-temporary-folder");
+    return folder + QDir::separator() + QString::fromUtf8(Deliverable::movieFile());
+}
+
+void MainWindow::fail(const QString& text, int exitCode) {
+    QMessageBox::critical(nullptr, QStringLiteral("ERROR"), text, QMessageBox::Ok, QMessageBox::NoButton);
+    std::exit(exitCode);
+}
+
+}  // namespace launcher
