@@ -48,7 +48,8 @@ std::map<std::string, QImage> pictures() {
     };
 }
 
-// Which face each font symbol is made from, and at which pixel size its pixels are screen pixels.
+// Which face each font symbol is made from, and its design size: for the pixel faces the text
+// size at which one font pixel is one screen pixel, for the outline face the size it is used at.
 struct FontSource {
     std::string file;
     int designSize;
@@ -58,7 +59,7 @@ std::map<std::string, FontSource> fontSources() {
         {Assets::feedFont, {kMisc + "4x6.pcf.gz", 8}},
         {Assets::articleFontS, {kMisc + "clR5x8.pcf.gz", 8}},
         {Assets::articleFontM, {kMisc + "clB6x10.pcf.gz", 8}},
-        {Assets::articleFontB, {kDejaVu + "DejaVuSansCondensed.ttf", 0}},
+        {Assets::articleFontB, {kDejaVu + "DejaVuSansCondensed.ttf", 16}},
     };
 }
 
