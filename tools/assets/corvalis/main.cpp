@@ -14,7 +14,7 @@ using namespace corvalis_assets;
 
 namespace {
 constexpr const char* kHeadFontFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
-constexpr const char* kMainFontFile = "/usr/share/fonts/X11/misc/clR6x8.pcf.gz";
+constexpr const char* kMainFontFile = "/usr/share/fonts/X11/misc/5x8.pcf.gz";
 
 void make(assets::AssetSet& set, const char* licenceFolder) {
     set.bitmap("Assets_personImage", PeopleSheet::draw());
@@ -28,10 +28,12 @@ void make(assets::AssetSet& set, const char* licenceFolder) {
     set.bitmap("Assets_lightsImage", GamePictures::lights());
     set.bitmap("Assets_mute", GamePictures::mute());
 
-    // "MAIN": a small clean pixel face at its design size; printable ASCII and seven Latin-1 signs.
-    set.font("Assets_mainFont", "MAIN", kMainFontFile, 8, "20-7E,A0,A2-A3,A9,AB,B0,BB");
-    // "HEAD": a condensed display face; printable ASCII and six signs.
-    set.font("Assets_headFont", "HEAD", kHeadFontFile, 0, "20-7E,A0,A9,B0,2013-2014,2019");
+    // "MAIN": the small misc-fixed 5 x 8 face, one font pixel per screen pixel at size 8: room for
+    // the briefing in its 250-pixel column. Printable ASCII, no-break space, ©, ° and typographic
+    // dash, apostrophe and quotes.
+    set.font("Assets_mainFont", "MAIN", kMainFontFile, 8, "20-7E,A0,A9,B0,2014,2019,201C-201D");
+    // "HEAD": a condensed display face, used at size 8; printable ASCII and six signs.
+    set.font("Assets_headFont", "HEAD", kHeadFontFile, 8, "20-7E,A0,A9,B0,2013-2014,2019");
     const std::filesystem::path licences(licenceFolder);
     set.copyFile(licences / "xfonts-base.txt", "licence-MAIN.txt");
     set.copyFile(licences / "fonts-bebas-neue.txt", "licence-HEAD.txt");
