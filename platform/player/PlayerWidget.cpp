@@ -139,30 +139,32 @@ void PlayerWidget::paintPausedNotice(QPainter& painter, const QRect& stageArea) 
 }
 
 void PlayerWidget::mousePressEvent(QMouseEvent* event) {
-    if (!stage_ || event->button() != Qt::LeftButton) return;
-    stage_->dispatch(Stage::EventType::MouseDown, {event->position().x(), event->position().y()});
+    if (event->button() == Qt::LeftButton) dispatchMouse(Stage::EventType::MouseDown, *event);
 }
 
 void PlayerWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (!stage_ || event->button() != Qt::LeftButton) return;
-    stage_->dispatch(Stage::EventType::MouseUp, {event->position().x(), event->position().y()});
+    if (event->button() == Qt::LeftButton) dispatchMouse(Stage::EventType::MouseUp, *event);
 }
 
-void PlayerWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!stage_) return;
-    stage_->dispatch(Stage::EventType::MouseMove, {event->position().x(), event->position().y()});
-}
+void PlayerWidget::mouseMoveEvent(QMouseEvent* event) { dispatchMouse(Stage::EventType::MouseMove, *event); }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
-    const int code = KeyCodes::fromQt(event->key(), event->modifiers());
-    if (!stage_ || code == 0) return QWidget::keyPressEvent(event);
-    stage_->dispatch(Stage::EventType::KeyDown, {stage_->mouseX(), stage_->mouseY(), code});
+    if (!dispatchKey(Stage::EventType::KeyDown, *event)) QWidget::keyPressEvent(event);
 }
 
 void PlayerWidget::keyReleaseEvent(QKeyEvent* event) {
-    const int code = KeyCodes::fromQt(event->key(), event->modifiers());
-    if (!stage_ || code == 0) return QWidget::keyReleaseEvent(event);
-    stage_->dispatch(Stage::EventType::KeyUp, {stage_->mouseX(), stage_->mouseY(), code});
+    if (!dispatchKey(Stage::EventType::KeyUp, *event)) QWidget::keyReleaseEvent(event);
+}
+
+void PlayerWidget::dispatchMouse(Stage::EventType type, const QMouseEvent& event) {
+    if (stage_) stage_->dispatch(type, {event.position().x(), event.position().y()});
+}
+
+bool PlayerWidget::dispatchKey(Stage::EventType type, const QKeyEvent& event) {
+    const int code = KeyCodes::fromQt(event.key(), event.modifiers());
+    if (!stage_ || code == 0) return false;
+    stage_->dispatch(type, {stage_->mouseX(), stage_->mouseY(), code});
+    return true;
 }
 
 }  // namespace rt

@@ -7,10 +7,10 @@
 
 #include "Presenter.h"
 #include "StepClock.h"
+#include "runtime/Stage.h"
 
 namespace rt {
 
-class Stage;
 class StageRoot;
 
 // Shows and drives a stage root: the stage at one stage pixel per screen pixel, anchored top-left,
@@ -55,6 +55,9 @@ private:
     void stopRoot();
     void setPaused(bool paused);
     void paintPausedNotice(QPainter& painter, const QRect& stageArea);
+    void dispatchMouse(Stage::EventType type, const QMouseEvent& event);
+    // A key without a runtime code is not dispatched (false).
+    bool dispatchKey(Stage::EventType type, const QKeyEvent& event);
 
     std::unique_ptr<Stage> stage_;      // declared before root_: the root goes first
     std::unique_ptr<StageRoot> root_;
