@@ -30,8 +30,8 @@ FlxGame::~FlxGame() {
     if (state_) state_->destroy();
     state_.reset();
     requested_.reset();
-    FlxG::destroySounds(true);
     if (FlxG::game == this) {
+        FlxG::destroySounds(true);
         FlxG::game = nullptr;
         FlxG::camera = nullptr;
         FlxG::state = nullptr;

@@ -38,6 +38,8 @@ public:
     bool playing() const;
     bool hasSound() const { return sound_ != nullptr; }
     std::string name() const;
+    // The mixer voice of the last play (nullptr before).
+    std::shared_ptr<const rt::SoundChannel> channel() const { return channel_; }
 
 private:
     double audibleVolume() const;

@@ -197,11 +197,12 @@ void FlxSprite::postUpdate() { updateAnimation(); }
 
 const rt::BitmapData& FlxSprite::pixels() {
     refreshPicture();
-    return *pixels_;
+    return pixels_ ? *pixels_ : framePixels_;
 }
 
 const rt::BitmapData& FlxSprite::framePixels() {
     refreshPicture();
+    if (!pixels_) return framePixels_;
     const FrameKey key{frame, facing, drawTint() & 0xFFFFFF, alpha, pixelsVersion_};
     if (key == frameKey_) return framePixels_;
     frameKey_ = key;
@@ -231,9 +232,10 @@ rt::Matrix FlxSprite::computeMatrix() const {
 rt::Matrix FlxSprite::getMatrix() const { return drawn_ ? lastMatrix_ : computeMatrix(); }
 
 void FlxSprite::draw() {
-    if (!FlxG::camera || !pixels_) return;
-    rt::BitmapData& buffer = FlxG::camera->buffer;
+    if (!FlxG::camera) return;
     const rt::BitmapData& source = framePixels();
+    if (source.isNull()) return;
+    rt::BitmapData& buffer = FlxG::camera->buffer;
     lastMatrix_ = computeMatrix();
     drawn_ = true;
     const rt::BlendMode mode = rt::blendModeFromName(blend.c_str());
