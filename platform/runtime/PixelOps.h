@@ -6,6 +6,10 @@
 
 #include "ColorTransform.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt::pixel {
 
 inline std::uint32_t alpha(std::uint32_t p) { return p >> 24; }
@@ -34,6 +38,31 @@ inline std::uint32_t unpremultiply(std::uint32_t p) {
     auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     return pack(a, un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF));
 }
+
+#if defined(__SSE2__)
+// Sixteen-bit lanes x * m / 255 rounded (the div255 of the scalar code), x * m <= 255 * 255.
+inline __m128i mulDiv255(__m128i x, __m128i m) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// div255(a * b) for each of the 16 bytes of four pixels.
+inline __m128i mulBytes(__m128i a, __m128i b) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(mulDiv255(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                            mulDiv255(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)));
+}
+
+// Four pixels of source over destination, as over() does one.
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i inv = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));  // each pixel's 255 - alpha in both halves
+    const __m128i lo = mulDiv255(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inv, inv));
+    const __m128i hi = mulDiv255(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inv, inv));
+    return _mm_add_epi8(s, _mm_packus_epi16(lo, hi));
+}
+#endif
 
 // Source over destination.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
@@ -71,14 +100,52 @@ struct Tint {
         };
         return pack(na, ch(16, r), ch(8, g), ch(0, b));
     }
+
+    void applySpan(std::uint32_t* p, int n) const {
+        int i = 0;
+#if defined(__SSE2__)
+        // Colour multipliers not above alpha's keep every channel within alpha: no clamp needed.
+        if (r <= a && g <= a && b <= a) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i m = _mm_set_epi16(short(a), short(r), short(g), short(b), short(a), short(r), short(g), short(b));
+            for (; i + 4 <= n; i += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                auto scaled = [&](__m128i x) {
+                    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128)), 8);
+                };
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                                 _mm_packus_epi16(scaled(_mm_unpacklo_epi8(v, zero)), scaled(_mm_unpackhi_epi8(v, zero))));
+            }
+        }
+#endif
+        for (; i < n; ++i) p[i] = apply(p[i]);
+    }
 };
 
 // Blend modes on premultiplied pixels. Each computes, per channel, the blend of the
 // unpremultiplied source and backdrop colours and composites it with the source alpha:
 //   result = s * (1 - ab) + d * (1 - as) + as * ab * B(cs, cb)
 // which for opaque backdrops is the backdrop mixed with B(cs, cb) by the source alpha.
+// span() blends n source pixels into n destination pixels.
 struct NormalBlend {
     static std::uint32_t apply(std::uint32_t s, std::uint32_t d) { return over(s, d); }
+    static void span(const std::uint32_t* s, std::uint32_t* d, int n) {
+        int i = 0;
+#if defined(__SSE2__)
+        // Pictures are mostly runs of clear or of opaque pixels: four at a time skip or copy.
+        const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue;
+            __m128i* out = reinterpret_cast<__m128i*>(d + i);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphas), alphas)) == 0xFFFF)
+                _mm_storeu_si128(out, sv);
+            else
+                _mm_storeu_si128(out, over4(sv, _mm_loadu_si128(out)));
+        }
+#endif
+        for (; i < n; ++i) d[i] = over(s[i], d[i]);
+    }
 };
 
 template <class ChannelRule>
@@ -97,18 +164,53 @@ struct SeparableBlend {
         const std::uint32_t a = sa + da - div255(sa * da);
         return pack(a, std::min(a, ch(16)), std::min(a, ch(8)), std::min(a, ch(0)));
     }
+    static void span(const std::uint32_t* s, std::uint32_t* d, int n) {
+        int i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time where source and backdrop are all opaque, which with alpha 1 on
+        // both sides the rule computes byte by byte, alpha included. Same rounding as apply().
+        if constexpr (ChannelRule::kBytewise) {
+            const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            for (; i + 4 <= n; i += 4) {
+                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+                const __m128i both = _mm_and_si128(_mm_and_si128(sv, dv), alphas);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(both, alphas)) == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), ChannelRule::opaque4(sv, dv));
+                } else {
+                    for (int j = i; j < i + 4; ++j) d[j] = apply(s[j], d[j]);
+                }
+            }
+        }
+#endif
+        for (; i < n; ++i) d[i] = apply(s[i], d[i]);
+    }
 };
 
 // as * ab * B(cs, cb) * 255 in premultiplied terms (sc = cs * as, dc = cb * ab, all 0..255).
+// kBytewise rules also give opaque4(): four opaque pixels blended with SSE2.
 struct MultiplyRule {
     static std::uint32_t mixed(std::uint32_t sc, std::uint32_t, std::uint32_t dc, std::uint32_t) { return sc * dc; }
+    static constexpr bool kBytewise = true;
+#if defined(__SSE2__)
+    static __m128i opaque4(__m128i s, __m128i d) { return mulBytes(s, d); }
+#endif
 };
 struct ScreenRule {
     static std::uint32_t mixed(std::uint32_t sc, std::uint32_t sa, std::uint32_t dc, std::uint32_t da) {
         return sc * da + dc * sa - sc * dc;
     }
+    static constexpr bool kBytewise = true;
+#if defined(__SSE2__)
+    // 1 - (1 - s)(1 - d)
+    static __m128i opaque4(__m128i s, __m128i d) {
+        const __m128i ones = _mm_set1_epi32(-1);
+        return _mm_xor_si128(mulBytes(_mm_xor_si128(s, ones), _mm_xor_si128(d, ones)), ones);
+    }
+#endif
 };
 struct OverlayRule {
+    static constexpr bool kBytewise = false;
     static std::uint32_t mixed(std::uint32_t sc, std::uint32_t sa, std::uint32_t dc, std::uint32_t da) {
         // The backdrop decides: cb < 0.5 multiplies (2 s d), otherwise screens (1 - 2 (1-s)(1-d)).
         if (2 * dc < da) return 2 * sc * dc;
