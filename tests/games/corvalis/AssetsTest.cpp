@@ -195,5 +195,24 @@ TEST_F(AssetsTest, LightsBandsAreFourIdenticalOpaqueRowsOfAVaryingRamp) {
     }
 }
 
+TEST_F(AssetsTest, FrameworkMediaIsPackedAlongside) {
+    auto button = rt::Library::bitmap("FlxButton_ImgDefaultButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->width(), 80);
+    EXPECT_EQ(button->height(), 60);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(frameEmpty(button->copyRect({0, frame * 20, 80, 20}), 0, 80));
+    auto sprite = rt::Library::bitmap("FlxSprite_ImgDefault");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->width(), 16);
+    EXPECT_EQ(sprite->height(), 16);
+    auto beep = rt::Library::sound("FlxG_SndBeep");
+    ASSERT_TRUE(beep);
+    EXPECT_GT(beep->seconds(), 0.05);
+    auto system = rt::Library::font("FlxText_system");
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->family, "system");
+    for (std::uint16_t code = 0x20; code <= 0x7E; ++code) EXPECT_GE(system->glyphIndex(code), 0) << "code " << code;
+}
+
 }  // namespace
 }  // namespace corvalis
