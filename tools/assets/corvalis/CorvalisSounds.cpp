@@ -178,7 +178,7 @@ SampleBuffer CorvalisSounds::walking() {
     LowPass roar(180), hiss(2500);
     b.mix(SampleBuffer::generate(1, length, [&](double t) {
         const float n = noise.next();
-        return float((roar(n) * 2.2 + hiss(n) * 0.04) * (0.7 + 0.3 * std::sin(kTau * t / 7)));
+        return float((roar(n) * 0.6 + hiss(n) * 0.02) * (0.7 + 0.3 * std::sin(kTau * t / 7)));
     }), 0);
     // Footsteps of several walkers, each at his own pace.
     const double paces[] = {0.52, 0.61, 0.47};
