@@ -8,9 +8,7 @@
 
 namespace assets {
 
-namespace {
-// The text's outline at a nominal pixel size, its origin on the baseline.
-QPainterPath outlineOf(const std::string& fontFile, const QString& text) {
+QPainterPath Lettering::outline(const std::string& fontFile, const QString& text, double* advance) {
     QRawFont font(QString::fromStdString(fontFile), 100.0);
     if (!font.isValid()) throw std::runtime_error("cannot read the font " + fontFile);
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
@@ -21,13 +19,19 @@ QPainterPath outlineOf(const std::string& fontFile, const QString& text) {
         path.addPath(font.pathForGlyph(glyphs[i]).translated(pen));
         pen += advances[i];
     }
+    if (advance) *advance = pen.x();
     return path;
 }
-}  // namespace
 
 void Lettering::draw(QImage& target, const QRectF& box, const std::string& fontFile, const QString& text,
                      QRgb colour, int threshold) {
-    const QPainterPath path = outlineOf(fontFile, text);
+    fill(target, box, outline(fontFile, text), colour, threshold);
+}
+
+void Lettering::fill(QImage& target, const QRectF& box, const QPainterPath& outline, QRgb colour, int threshold) {
+    // Font contours and added shapes may overlap: fill everything any of them covers.
+    QPainterPath path = outline;
+    path.setFillRule(Qt::WindingFill);
     const QRectF bounds = path.boundingRect();
     if (bounds.isEmpty()) return;
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QPainterPath>
+#include <QPolygonF>
+
 #include "TimesPalette.h"
 #include "common/Lettering.h"
 #include "common/PixelCanvas.h"
@@ -48,6 +51,39 @@ void emblem(PixelCanvas& c, int cx, int cy) {
     c.fillRect(cx - 18, cy + 12, 37, 2, kInk);
     c.fillRect(cx - 20, cy + 15, 41, 2, kInk);
 }
+// The face's own capital V is the old form that a reader today takes for a D ("Darkovia"), so
+// the V is drawn here: a heavy left stroke with a broken top and a hairline right stroke.
+QPainterPath blackletterV(double capHeight, double width) {
+    const double h = capHeight, w = width;
+    QPainterPath v;
+    v.addPolygon(QPolygonF({{0.02 * w, -0.86 * h}, {0.20 * w, -1.00 * h}, {0.40 * w, -0.86 * h}, {0.62 * w, -0.14 * h},
+                            {0.50 * w, 0.02 * h}, {0.34 * w, -0.10 * h}, {0.20 * w, -0.74 * h}}));
+    v.addPolygon(QPolygonF({{0.78 * w, -0.90 * h}, {0.92 * w, -1.00 * h}, {1.00 * w, -0.92 * h}, {0.94 * w, -0.86 * h},
+                            {0.58 * w, -0.02 * h}, {0.50 * w, 0.02 * h}, {0.52 * w, -0.12 * h}, {0.86 * w, -0.84 * h}}));
+    return v;
+}
+
+// The name in the blackletter face, its capital V drawn by blackletterV.
+QPainterPath blackletterLine(const QString& text) {
+    using assets::Lettering;
+    double pen = 0;
+    QPainterPath line;
+    const QRectF d = Lettering::outline(kBlackletter, "D").boundingRect();
+    double dAdvance = 0;
+    Lettering::outline(kBlackletter, "D", &dAdvance);
+    const QStringList parts = text.split('V');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (i > 0) {
+            line.addPath(blackletterV(-d.top(), d.width()).translated(pen + d.left(), 0));
+            pen += dAdvance;
+        }
+        double advance = 0;
+        line.addPath(Lettering::outline(kBlackletter, part, &advance).translated(pen, 0));
+        pen += advance;
+    }
+    return line;
+}
 }  // namespace
 
 QImage PaperPictures::article(int width, int height, int columns, int margin, int rulesTop) {
@@ -66,8 +102,8 @@ QImage PaperPictures::nameplate(int width, int height, const QString& name) {
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(kClear);
     const double margin = height > 30 ? 3 : 1;
-    assets::Lettering::draw(img, QRectF(margin, margin, width - 2 * margin, height - 2 * margin), kBlackletter,
-                            name, kInk);
+    assets::Lettering::fill(img, QRectF(margin, margin, width - 2 * margin, height - 2 * margin),
+                            blackletterLine(name), kInk);
     return img;
 }
 
