@@ -29,18 +29,16 @@ void drawClockFace(PixelCanvas& c) {
         for (int x = int(kClockX); x < int(kClockX + kFaceRadius); ++x)
             if (std::hypot(x + 0.5 - kClockX, y + 0.5 - kClockY) < kFaceRadius - 2) c.set(x, y, kPaleRed);
     c.ring(kClockX, kClockY, kFaceRadius - 2, kFaceRadius, kInk);
+    // A dot for each hour; the quarters carry numerals instead.
     for (int hour = 0; hour < 12; ++hour) {
-        const double a = hour * M_PI / 6;
-        const int len = hour % 3 == 0 ? 3 : 1;
-        for (int r = 0; r < len; ++r) {
-            const double d = kFaceRadius - 3.5 - r;
-            c.set(int(std::floor(kClockX + d * std::cos(a))), int(std::floor(kClockY + d * std::sin(a))), kInk);
-        }
+        if (hour % 3 == 0) continue;
+        const double a = hour * M_PI / 6, d = kFaceRadius - 3.5;
+        c.set(int(std::floor(kClockX + d * std::cos(a))), int(std::floor(kClockY + d * std::sin(a))), kInk);
     }
     centredText(c, 30, 36, "12", kInk);
-    TinyText::draw(c.image(), 41, 48, "3", kInk);
-    centredText(c, 30, 60, "6", kInk);
-    TinyText::draw(c.image(), 17, 48, "9", kInk);
+    TinyText::draw(c.image(), 42, 48, "3", kInk);
+    centredText(c, 30, 61, "6", kInk);
+    TinyText::draw(c.image(), 16, 48, "9", kInk);
     c.fillRect(29, 49, 2, 2, kInk);  // the hub the hands turn on
     centredText(c, 30, 73, "6AM-6PM", kInk);
 }
