@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <QImage>
+
 #include "runtime/BitmapData.h"
 #include "runtime/ScaleNearest.h"
 
@@ -252,6 +254,57 @@ TEST(BlendModeTest, NamesMapToModes) {
     EXPECT_EQ(blendModeFromName("normal"), BlendMode::Normal);
     EXPECT_EQ(blendModeFromName("Multiply"), BlendMode::Normal);
     EXPECT_EQ(blendModeFromName(nullptr), BlendMode::Normal);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// A little figure: head, body, legs on a clear background.
+BitmapData figure() {
+    BitmapData b(10, 16);
+    b.fillRect({3, 0, 4, 4}, 0xFFF0C8A0);
+    b.fillRect({1, 4, 8, 7}, 0xFFFFFFFF);
+    b.fillRect({2, 11, 2, 5}, 0xFF505050);
+    b.fillRect({6, 11, 2, 5}, 0xFF505050);
+    return b;
+}
+
+// Draws figures turned, tinted and faded, then bands of the three blend modes over them, and
+// saves the sheet as draw-sample.png in the test's folder for a person to look at.
+TEST(BitmapDataTest, SampleSheetOfTurnsTintsAndBlendModes) {
+    BitmapData sheet(240, 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x) sheet.setPixel32(x, y, 0xFF000000 | (x * 255 / 239) << 16 | 0x60 << 8 | (y * 255 / 119));
+    const BitmapData man = figure();
+    const std::uint32_t tints[] = {0xFFFFFF, 0xFF6060, 0x60FF60, 0x6060FF, 0xFFFF40, 0xFFFFFF};
+    for (int i = 0; i < 6; ++i) {
+        Matrix m;
+        m.translate(-5, -8);
+        m.scale(2, 2);
+        m.rotate((i - 2.5) * 0.25);
+        m.translate(20 + i * 40, 30);
+        sheet.draw(man, m, ColorTransform::fromTint(tints[i], i == 5 ? 0.5 : 1.0));
+    }
+    // Grey multiplies and screens; overlay gets a colour, as grey 0x80 would leave it unchanged.
+    const BitmapData grey(80, 50, 0xFF808080), yellow(80, 50, 0xFFE0E020);
+    sheet.draw(grey, Matrix{}.translate(0, 65), {}, BlendMode::Multiply);
+    sheet.draw(grey, Matrix{}.translate(80, 65), {}, BlendMode::Screen);
+    sheet.draw(yellow, Matrix{}.translate(160, 65), {}, BlendMode::Overlay);
+
+    // Grey 0x80 halves the backdrop under multiply and lifts it under screen.
+    const std::uint32_t backdrop = 0xFF000000 | (40 * 255 / 239) << 16 | 0x60 << 8 | (100 * 255 / 119);
+    EXPECT_TRUE(near(sheet.getPixel32(40, 100), drawOnePixel(backdrop, 0xFF808080, BlendMode::Multiply)));
+    EXPECT_LT(sheet.getPixel32(40, 100) & 0xFF, backdrop & 0xFF);
+    EXPECT_GT(sheet.getPixel32(120, 100) & 0xFF, 0x80u);
+    EXPECT_EQ(sheet.getPixel32(20, 30) & 0xFFFFFF, 0xFFFFFFu);  // the first figure's body: white, untinted
+    EXPECT_EQ(sheet.getPixel32(220, 30) >> 24, 0xFFu);            // the faded figure over an opaque sheet
+
+    QImage(reinterpret_cast<const uchar*>(sheet.pixels()), sheet.width(), sheet.height(), sheet.width() * 4,
+           QImage::Format_ARGB32_Premultiplied)
+        .save("draw-sample.png");
 }
 
 }  // namespace
