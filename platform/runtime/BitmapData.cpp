@@ -8,15 +8,6 @@
 #include "PixelOps.h"
 
 namespace rt {
-namespace {
-
-IntRect intersect(const IntRect& a, const IntRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-}  // namespace
 
 BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
@@ -35,7 +26,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 }
 
 void BitmapData::fillRect(const IntRect& rect, std::uint32_t argb) {
-    const IntRect r = intersect(rect, {0, 0, width_, height_});
+    const IntRect r = rect.intersected({0, 0, width_, height_});
     const std::uint32_t p = pixel::premultiply(argb);
     for (int y = r.y; y < r.bottom(); ++y) std::fill_n(scanLine(y) + r.x, r.width, p);
 }
@@ -43,10 +34,10 @@ void BitmapData::fillRect(const IntRect& rect, std::uint32_t argb) {
 void BitmapData::copyPixels(const BitmapData& src, const IntRect& srcRect, int destX, int destY,
                             bool mergeAlpha) {
     // Clip the source rectangle to src, then the destination to this bitmap, moving both together.
-    IntRect s = intersect(srcRect, {0, 0, src.width_, src.height_});
+    IntRect s = srcRect.intersected({0, 0, src.width_, src.height_});
     destX += s.x - srcRect.x;
     destY += s.y - srcRect.y;
-    const IntRect d = intersect({destX, destY, s.width, s.height}, {0, 0, width_, height_});
+    const IntRect d = IntRect{destX, destY, s.width, s.height}.intersected({0, 0, width_, height_});
     if (d.isEmpty()) return;
     s.x += d.x - destX;
     s.y += d.y - destY;

@@ -12,6 +12,12 @@ struct IntRect {
     int right() const { return x + width; }
     int bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    // The common part of two rectangles (empty when they do not meet).
+    IntRect intersected(const IntRect& o) const {
+        const int x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        const int x1 = right() < o.right() ? right() : o.right(), y1 = bottom() < o.bottom() ? bottom() : o.bottom();
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
 };
 
 // A picture of width x height pixels, stored premultiplied ARGB32 (0xAARRGGBB with the colour

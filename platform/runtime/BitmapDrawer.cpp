@@ -9,12 +9,6 @@
 namespace rt {
 namespace {
 
-IntRect intersect(const IntRect& a, const IntRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 // The destination pixels that can be touched: the bounds of the transformed source, clipped.
 IntRect touchedArea(const BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
@@ -31,8 +25,8 @@ IntRect touchedArea(const BitmapData& dst, const BitmapData& src, const Matrix& 
     area.y = static_cast<int>(std::floor(std::clamp(minY, -lim, lim)));
     area.width = static_cast<int>(std::ceil(std::clamp(maxX, -lim, lim))) - area.x;
     area.height = static_cast<int>(std::ceil(std::clamp(maxY, -lim, lim))) - area.y;
-    area = intersect(area, {0, 0, dst.width(), dst.height()});
-    return clip ? intersect(area, *clip) : area;
+    area = area.intersected({0, 0, dst.width(), dst.height()});
+    return clip ? area.intersected(*clip) : area;
 }
 
 // Sample positions are fixed point with 16 fraction bits, so that stepping along a row is an
