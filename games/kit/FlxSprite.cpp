@@ -207,13 +207,15 @@ const rt::BitmapData& FlxSprite::framePixels() {
     if (key == frameKey_) return framePixels_;
     frameKey_ = key;
     const rt::BitmapData& source = (facing == LEFT && flipped_) ? *flipped_ : *pixels_;
+    // A frame past the picture shows the last one: a one-frame button stays visible when
+    // highlighted or pressed.
+    const int shown = std::clamp(frame, 0, frames() - 1);
     const int cols = std::max(1, pixels_->width() / frameWidth_);
-    int fx = (frame % cols) * frameWidth_;
-    const int fy = (frame / cols) * frameHeight_;
+    int fx = (shown % cols) * frameWidth_;
+    const int fy = (shown / cols) * frameHeight_;
     if (&source == flipped_.get()) fx = pixels_->width() - fx - frameWidth_;
     framePixels_ = rt::BitmapData(frameWidth_, frameHeight_);
-    if (frame >= 0 && frame < frames())
-        framePixels_.copyPixels(source, {fx, fy, frameWidth_, frameHeight_}, 0, 0);
+    framePixels_.copyPixels(source, {fx, fy, frameWidth_, frameHeight_}, 0, 0);
     if ((key.tint & 0xFFFFFF) != 0xFFFFFF || alpha != 1) applyTint(framePixels_, key.tint, alpha);
     return framePixels_;
 }

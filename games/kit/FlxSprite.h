@@ -41,7 +41,7 @@ public:
                   int thickness = 1);
     void fill(std::uint32_t color);
 
-    // The frame shown; out-of-range frames show nothing. Setting it by hand while an animation
+    // The frame shown; frames past the picture show its last frame. Setting it by hand while an animation
     // plays stops the animation (at the next postUpdate).
     int frame = 0;
     // Tint multiplying the picture, 0xRRGGBB (the alpha byte is ignored); 0xFFFFFF is no tint.

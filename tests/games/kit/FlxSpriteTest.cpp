@@ -51,7 +51,11 @@ TEST_F(FlxSpriteTest, FramesAreCutRowMajorFromThePicture) {
         EXPECT_EQ(s.framePixels().getPixel32(1, 2), frameColour(i)) << i;
     }
     s.frame = 6;
-    EXPECT_EQ(s.framePixels().getPixel32(1, 2), 0u) << "a frame past the end shows nothing";
+    EXPECT_EQ(s.framePixels().getPixel32(1, 2), frameColour(5)) << "a frame past the end shows the last";
+    FlxSprite single;
+    single.loadGraphic(rt::AssetClass{"Assets_nextButtonImage"});
+    single.frame = 2;  // as a highlighted or pressed button sets it
+    EXPECT_EQ(single.framePixels().getPixel32(30, 12), 0xFF2B211Cu);
 
     FlxSprite square;  // animated without a size: square frames as tall as the picture
     square.loadGraphic(sheet(), true);
