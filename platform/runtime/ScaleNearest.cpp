@@ -5,6 +5,10 @@
 
 #include "BitmapData.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 
 void scaleNearest(const BitmapData& src, int zoom, BitmapData& out) {
@@ -17,8 +21,16 @@ void scaleNearest(const BitmapData& src, int zoom, BitmapData& out) {
         const std::uint32_t* in = src.scanLine(y / zoom);
         std::uint32_t* row = out.scanLine(y);
         if (zoom == 2) {
-            for (int x = 0; x + 1 < w; x += 2) row[x] = row[x + 1] = in[x >> 1];
-            if (w & 1) row[w - 1] = in[(w - 1) >> 1];
+            int x = 0;
+#if defined(__SSE2__)
+            // Four source pixels become eight: each one twice.
+            for (; x + 8 <= w; x += 8) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + (x >> 1)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_unpacklo_epi32(v, v));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), _mm_unpackhi_epi32(v, v));
+            }
+#endif
+            for (; x < w; ++x) row[x] = in[x >> 1];
         } else {
             for (int x = 0; x < w; ++x) row[x] = in[x / zoom];
         }

@@ -235,11 +235,14 @@ TEST(MatrixTest, InversionRoundTrips) {
 }
 
 TEST(ScaleNearestTest, EveryPixelBecomesABlock) {
-    const BitmapData src = numbered();
+    // 11 wide: rows are enlarged four pixels at a time with a remainder.
+    BitmapData src(11, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 11; ++x) src.setPixel32(x, y, 0xFF000000u | std::uint32_t(x * 20) << 8 | std::uint32_t(y * 100));
     for (int zoom : {1, 2, 3}) {
-        BitmapData out;
+        BitmapData out(1, 1);
         scaleNearest(src, zoom, out);
-        ASSERT_EQ(out.width(), 3 * zoom);
+        ASSERT_EQ(out.width(), 11 * zoom);
         ASSERT_EQ(out.height(), 2 * zoom);
         for (int y = 0; y < out.height(); ++y)
             for (int x = 0; x < out.width(); ++x)
