@@ -7,9 +7,9 @@ namespace rt {
 
 class AudioMixer;
 
-// The mixer as an endless, sequential 16-bit stereo stream for QAudioSink's pull mode. Every read
-// is filled completely (silence when nothing plays) and bytesAvailable() always reports data:
-// Qt 6.4's PulseAudio sink stalls when a pull device runs short or claims to be empty.
+// The mixer as an endless, sequential 16-bit stereo stream. Every read is filled completely
+// (silence when nothing plays) and bytesAvailable() always reports data, so an audio sink reading
+// from it is never starved or told the stream has ended.
 class AudioMixerDevice : public QIODevice {
 public:
     explicit AudioMixerDevice(AudioMixer& mixer);

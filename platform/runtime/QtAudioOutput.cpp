@@ -6,11 +6,16 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 
 #include "AudioMixerDevice.h"
 #include "Sound.h"
 
 namespace rt {
+
+namespace {
+constexpr qsizetype kFrameBytes = 4;
+}  // namespace
 
 QtAudioOutput::~QtAudioOutput() { stop(); }
 
@@ -36,11 +41,17 @@ bool QtAudioOutput::start(AudioMixer& mixer) {
     QMetaObject::invokeMethod(
         context_,
         [&] {
-            device_ = new AudioMixerDevice(mixer);
+            stream_ = new AudioMixerDevice(mixer);
             sink_ = new QAudioSink(device, format);
-            sink_->setBufferSize(qsizetype(Sound::kSampleRate) * kBufferMilliseconds / 1000 * 4);
-            sink_->start(device_);
-            started = sink_->error() == QAudio::NoError;
+            sink_->setBufferSize(qsizetype(Sound::kSampleRate) * kBufferMilliseconds / 1000 * kFrameBytes);
+            sinkInput_ = sink_->start();
+            started = sinkInput_ && sink_->error() == QAudio::NoError;
+            if (!started) return;
+            feed();
+            feeder_ = new QTimer;
+            feeder_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(feeder_, &QTimer::timeout, [this] { feed(); });
+            feeder_->start(kFeedMilliseconds);
         },
         Qt::BlockingQueuedConnection);
     if (!started) {
@@ -52,17 +63,28 @@ bool QtAudioOutput::start(AudioMixer& mixer) {
     return true;
 }
 
+void QtAudioOutput::feed() {
+    const qint64 room = sink_->bytesFree() / kFrameBytes * kFrameBytes;
+    if (room <= 0) return;
+    chunk_.resize(room);
+    stream_->read(chunk_.data(), room);
+    sinkInput_->write(chunk_);
+}
+
 void QtAudioOutput::stop() {
     QObject::disconnect(quitConnection_);
     if (!thread_) return;
     QMetaObject::invokeMethod(
         context_,
         [this] {
+            delete feeder_;
             if (sink_) sink_->stop();
             delete sink_;
-            delete device_;
+            delete stream_;
+            feeder_ = nullptr;
             sink_ = nullptr;
-            device_ = nullptr;
+            sinkInput_ = nullptr;
+            stream_ = nullptr;
         },
         Qt::BlockingQueuedConnection);
     thread_->quit();

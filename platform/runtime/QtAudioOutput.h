@@ -1,34 +1,48 @@
 #pragma once
+#include <QByteArray>
 #include <QMetaObject>
 
 #include "AudioMixer.h"
 
 class QAudioSink;
+class QIODevice;
 class QObject;
 class QThread;
+class QTimer;
 
 namespace rt {
 
 class AudioMixerDevice;
 
-// The product's output: a QAudioSink in pull mode on a thread of its own, 44,100 Hz 16-bit stereo,
-// with a 50 ms buffer set before it starts (Qt 6.4's PulseAudio default of 2 s would delay every
-// sound). start() fails, without waiting or showing anything, when the machine has no audio device
-// or no application object exists. The sink is also shut down when the application is about to
-// quit, before Qt's own audio globals go away.
+// The product's output: a QAudioSink, 44,100 Hz 16-bit stereo, on a thread of its own, with a
+// 50 ms buffer set before it starts (Qt 6.4's PulseAudio default of 2 s would delay every sound).
+// The sink runs in push mode: every few milliseconds all the room the sink reports free is filled
+// from the mixer (silence when nothing plays). Qt 6.4.2's PulseAudio sink in pull mode stalls for
+// good with a small buffer: it reads one period, which stays below the stream's pre-buffering
+// mark, so playback never starts and no further read comes.
+// start() fails, without waiting or showing anything, when the machine has no audio device or no
+// application object exists. The sink is also shut down when the application is about to quit,
+// before Qt's own audio globals go away.
 class QtAudioOutput : public AudioOutput {
 public:
     static constexpr int kBufferMilliseconds = 50;
+    static constexpr int kFeedMilliseconds = 5;
 
     ~QtAudioOutput() override;
     bool start(AudioMixer& mixer) override;
     void stop() override;
 
 private:
+    void feed();
+
     QThread* thread_ = nullptr;
     QObject* context_ = nullptr;  // lives in thread_; owns nothing
-    QAudioSink* sink_ = nullptr;  // created, used and deleted in thread_
-    AudioMixerDevice* device_ = nullptr;
+    // Created, used and deleted in thread_:
+    QAudioSink* sink_ = nullptr;
+    QIODevice* sinkInput_ = nullptr;  // owned by sink_
+    AudioMixerDevice* stream_ = nullptr;
+    QTimer* feeder_ = nullptr;
+    QByteArray chunk_;
     QMetaObject::Connection quitConnection_;
 };
 
