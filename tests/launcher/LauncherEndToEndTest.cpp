@@ -1,0 +1,215 @@
+// The real launcher programs under the X server of the test run (E2E_DISPLAY), driven and closed
+// the way a person and a window manager do.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+#include "X11Windows.h"
+
+namespace {
+
+using launchertest::X11Windows;
+
+constexpr int kWaitMs = 20000;
+const QRgb kSky = 0x87CEEB;  // the test game's ground colour above the grass
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class LauncherEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "launcher_e2e_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+        display_ = qEnvironmentVariable("E2E_DISPLAY");
+        if (display_.isEmpty()) GTEST_SKIP() << "E2E_DISPLAY is not set: no X server for end-to-end tests";
+        // One connection for all tests: Xvfb refuses some connections opened in quick succession.
+        static X11Windows connection(display_.toStdString());
+        x_ = &connection;
+        ASSERT_TRUE(x_->isOpen()) << "cannot open display " << display_.toStdString();
+        ASSERT_TRUE(temp_.isValid());
+        ASSERT_TRUE(QDir(temp_.path()).mkdir("runtime"));
+        QFile::setPermissions(temp_.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void TearDown() override {
+        for (auto& p : processes_)
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+    }
+
+    QString moviePath() const { return temp_.path() + "/LauncherTest.swf"; }
+
+    QProcess& start(const char* program, const QString& tmpdir) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("TMPDIR", tmpdir);
+        env.insert("XDG_RUNTIME_DIR", temp_.path() + "/runtime");
+        process->setProcessEnvironment(env);
+        process->setProgram(QString::fromUtf8(program));
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start();
+        EXPECT_TRUE(process->waitForStarted(kWaitMs)) << program;
+        processes_.push_back(std::move(process));
+        return *processes_.back();
+    }
+
+    // Exit code of a process that must end by itself within the wait.
+    static int exitCodeOf(QProcess& process) {
+        if (!process.waitForFinished(kWaitMs)) return -1000;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
+    }
+
+    // A key press the way a person dismisses a box: focus it, press Return.
+    void pressReturn(X11Windows::Window window) {
+        QProcess xdotool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        xdotool.setProcessEnvironment(env);
+        xdotool.start("xdotool", {"windowfocus", QString::number(window), "key", "Return"});
+        ASSERT_TRUE(xdotool.waitForFinished(kWaitMs));
+        ASSERT_EQ(xdotool.exitCode(), 0) << "xdotool failed";
+    }
+
+    // True when within the wait the window shows the test game and two grabs some frames apart differ.
+    bool showsGamePlaying(X11Windows::Window window) {
+        for (int tries = 0; tries < 40; ++tries) {
+            QImage first = x_->grab(window);
+            QThread::msleep(250);
+            QImage second = x_->grab(window);
+            if (!first.isNull() && (first.pixel(2, 2) & 0xFFFFFF) == kSky && first != second) return true;
+        }
+        return false;
+    }
+
+    QString display_;
+    X11Windows* x_ = nullptr;
+    QTemporaryDir temp_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+TEST_F(LauncherEndToEnd, NormalRunOpensTheConfiguredWindowAndCleansUpOnClose) {
+    QProcess& launcher = start(LAUNCHER_APP, temp_.path());
+    auto windows = x_->waitFor("Launcher Test", kWaitMs);
+    ASSERT_EQ(windows.size(), 1u) << "no player window";
+    EXPECT_EQ(x_->clientSize(windows[0]), QSize(320, 200));
+    EXPECT_EQ(readAll(moviePath()), readAll(PACKED_MOVIE)) << "the extracted movie differs from the packed one";
+    EXPECT_TRUE(showsGamePlaying(windows[0]));
+    x_->grab(windows[0]).save(QString::fromUtf8(SCREENSHOT_DIR) + "/launcher_normal_run.png");
+
+    // Larger window: the stage stays at the top-left corner at its size, the background beyond it.
+    x_->resize(windows[0], 400, 260);
+    QThread::msleep(300);
+    QImage resized = x_->grab(windows[0]);
+    EXPECT_EQ(resized.pixel(2, 2) & 0xFFFFFF, kSky);
+    EXPECT_EQ(resized.pixel(390, 250) & 0xFFFFFF, 0xFFFFFFu);
+
+    x_->requestClose(windows[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 0);
+    EXPECT_FALSE(QFile::exists(moviePath())) << "movie file left behind";
+}
+
+TEST_F(LauncherEndToEnd, ExistingFileIsLoadedAsItIsAndNotReplaced) {
+    // Another movie under the test movie's name: it names a document class this program lacks.
+    QByteArray other = readAll(STRANGER_MOVIE);
+    ASSERT_FALSE(other.isEmpty());
+    {
+        QFile f(moviePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(other);
+    }
+    QProcess& launcher = start(LAUNCHER_APP, temp_.path());
+    auto windows = x_->waitFor("Launcher Test", kWaitMs);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(readAll(moviePath()), other);
+    QThread::msleep(300);
+    QImage shown = x_->grab(windows[0]);
+    EXPECT_NE(shown.pixel(2, 2) & 0xFFFFFF, kSky) << "played the embedded movie, not the file found";
+    x_->requestClose(windows[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 0);
+}
+
+TEST_F(LauncherEndToEnd, TwoLaunchersShareTheFileAndTheFirstToEndDeletesIt) {
+    QProcess& first = start(LAUNCHER_APP, temp_.path());
+    ASSERT_EQ(x_->waitFor("Launcher Test", kWaitMs).size(), 1u);
+    QByteArray extracted = readAll(moviePath());
+    QProcess& second = start(LAUNCHER_APP, temp_.path());
+    auto windows = x_->waitFor("Launcher Test", kWaitMs, 2);
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(readAll(moviePath()), extracted);
+
+    // Close the second one: it deletes the file while the first still plays.
+    x_->requestClose(windows[1]);
+    int secondCode = -1;
+    QProcess* ended = nullptr;
+    for (int i = 0; i < 200 && !ended; ++i) {
+        for (QProcess* p : {&first, &second})
+            if (p->waitForFinished(50)) ended = p;
+    }
+    ASSERT_NE(ended, nullptr) << "closing a window ended no launcher";
+    secondCode = ended->exitStatus() == QProcess::NormalExit ? ended->exitCode() : -2000;
+    EXPECT_EQ(secondCode, 0);
+    EXPECT_FALSE(QFile::exists(moviePath()));
+    auto left = x_->find("Launcher Test");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(showsGamePlaying(left[0]));
+
+    x_->requestClose(left[0]);
+    QProcess& other = ended == &first ? second : first;
+    EXPECT_EQ(exitCodeOf(other), 0);
+}
+
+TEST_F(LauncherEndToEnd, UnwritableTemporaryFolderReportsExtractionFailure) {
+    // Running as root, permissions do not stop a write: a folder below a regular file cannot exist.
+    QFile blocker(temp_.path() + "/plain-file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QProcess& launcher = start(LAUNCHER_APP, blocker.fileName() + "/tmp");
+    auto boxes = x_->waitFor("ERROR", kWaitMs);
+    ASSERT_EQ(boxes.size(), 1u) << "no ERROR box";
+    EXPECT_TRUE(x_->find("Launcher Test").empty()) << "a player window appeared";
+    pressReturn(boxes[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 1);
+    EXPECT_TRUE(x_->find("Launcher Test").empty());
+    EXPECT_FALSE(QFile::exists("/LauncherTest.swf")) << "written to the root folder";
+}
+
+TEST_F(LauncherEndToEnd, MissingPlayerControlReportsAndLeavesTheFile) {
+    QProcess& launcher = start(LAUNCHER_NOCONTROL, temp_.path());
+    auto boxes = x_->waitFor("ERROR", kWaitMs);
+    ASSERT_EQ(boxes.size(), 1u) << "no ERROR box";
+    EXPECT_TRUE(x_->find("Launcher Without Player").empty());
+    pressReturn(boxes[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 2);
+    EXPECT_EQ(readAll(moviePath()), readAll(PACKED_MOVIE)) << "the extracted file should stay";
+}
+
+TEST_F(LauncherEndToEnd, MovieNamingAnUnknownClassShowsAMessageAndTheWindowStays) {
+    QProcess& launcher = start(LAUNCHER_STRANGER, temp_.path());
+    auto windows = x_->waitFor("Launcher Stranger", kWaitMs);
+    ASSERT_EQ(windows.size(), 1u);
+    QThread::msleep(500);
+    EXPECT_EQ(launcher.state(), QProcess::Running);
+    QImage shown = x_->grab(windows[0]);
+    x_->grab(windows[0]).save(QString::fromUtf8(SCREENSHOT_DIR) + "/launcher_unknown_class.png");
+    EXPECT_NE(shown.pixel(2, 2) & 0xFFFFFF, kSky);
+    x_->requestClose(windows[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 0);
+    EXPECT_FALSE(QFile::exists(temp_.path() + "/LauncherStranger.swf"));
+}
+
+}  // namespace
