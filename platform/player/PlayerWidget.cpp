@@ -50,6 +50,7 @@ void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
     root_->render();
     sinceFrame_.start();
     timer_.start(1000 / std::max(1, root_->frameRate()));
+    setFocus();  // keys go to the stage also when the widget is a child of a host window
     updateGeometry();
     update();
 }
