@@ -156,6 +156,25 @@ TEST_F(FlxSpriteTest, TintMultipliesThePictureAndAlphaFadesItOnRealPixels) {
     }
 }
 
+TEST_F(FlxSpriteTest, BlendModesReachTheBuffer) {
+    struct Case {
+        const char* blend;
+        std::uint32_t expected;  // 0xFF808080 drawn over 0xFFFF8000
+    };
+    const Case cases[] = {{"", 0xFF808080}, {"normal", 0xFF808080}, {"multiply", 0xFF804000}, {"screen", 0xFFFFC080}};
+    for (const Case& c : cases) {
+        camera_.fill(0xFFFF8000);
+        FlxSprite s(3, 5);
+        s.makeGraphic(4, 4, 0xFF808080);
+        s.blend = c.blend;
+        s.draw();
+        const std::uint32_t got = camera_.buffer.getPixel32(4, 6);
+        for (int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(int((got >> shift) & 0xFF), int((c.expected >> shift) & 0xFF), 2)
+                << c.blend << " got " << std::hex << got;
+    }
+}
+
 TEST_F(FlxSpriteTest, DrawsAtPositionMinusOffsetAndScalesAboutTheOrigin) {
     FlxSprite s(20, 20);
     s.makeGraphic(4, 2, 0xFFFFFFFF);
