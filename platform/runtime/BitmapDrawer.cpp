@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "PixelOps.h"
@@ -29,10 +30,11 @@ IntRect touchedArea(const BitmapData& dst, const BitmapData& src, const Matrix& 
     return clip ? area.intersected(*clip) : area;
 }
 
-// Sample positions are fixed point with 16 fraction bits, so that stepping along a row is an
-// integer add and the "centre maps inside" rule is decided exactly by the same integers that
-// pick the sample.
-constexpr double kOne = 65536.0;
+// Sample positions are fixed point with 32 fraction bits and exactly linear in the destination
+// pixel: position(row y, pixel k) = p0 + y * perRow + k * perPixel. Stepping is an integer add,
+// and the "centre maps inside" rule is decided by the same integers that pick the sample.
+constexpr int kFractionBits = 32;
+constexpr double kOne = 4294967296.0;
 
 // floor(x) for |x| well inside the int64 range.
 std::int64_t floorToInt(double x) {
@@ -40,40 +42,64 @@ std::int64_t floorToInt(double x) {
     return i - (x < static_cast<double>(i));
 }
 
-// The first k in [lo - 1, hi + 1] at which p0 + k * dp has crossed `edge`: p >= edge when
-// rising (dp > 0), p < edge when falling. `guess` is the crossing in floating point, (edge - p0) / dp;
-// its ceiling is settled with the exact integer test (it is rarely off).
-template <bool kRising>
-int firstCrossing(std::int64_t p0, std::int64_t dp, std::int64_t edge, double guess, int lo, int hi) {
-    auto crossed = [&](int k) {
-        const std::int64_t p = p0 + k * dp;
-        return kRising ? p >= edge : p < edge;
-    };
-    // ceil(guess), kept inside the row
-    int k = static_cast<int>(-floorToInt(-std::min<double>(std::max<double>(guess, lo - 1), hi + 1)));
-    while (k > lo - 1 && crossed(k - 1)) --k;
-    while (k < hi + 1 && !crossed(k)) ++k;
-    return k;
+std::int64_t floorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+    const std::int64_t q = n / d;
+    return q - ((n % d) < 0);
 }
 
-// Narrows [lo, hi) to the k with p0 + k * dp in [0, limit). `inverse` is 1 / dp.
-void sampleRange(std::int64_t p0, std::int64_t dp, double inverse, std::int64_t limit, int& lo, int& hi) {
-    if (dp == 0) {
-        if (p0 < 0 || p0 >= limit) hi = lo;
-        return;
+// ceil(N(y) / d) for N(y) = n0 + y * step and d > 0, kept row by row with its remainder.
+class CeilTracker {
+public:
+    CeilTracker(std::int64_t n0, std::int64_t step, std::int64_t d) : d_(d) {
+        k_ = -floorDiv(-n0, d);
+        rem_ = k_ * d - n0;
+        q_ = floorDiv(step, d);
+        r_ = step - q_ * d;
     }
-    // Rising: inside from crossing 0 until crossing limit; falling: from below limit until below 0.
-    int a, b;
-    if (dp > 0) {
-        a = firstCrossing<true>(p0, dp, 0, double(-p0) * inverse, lo, hi);
-        b = firstCrossing<true>(p0, dp, limit, double(limit - p0) * inverse, lo, hi);
-    } else {
-        a = firstCrossing<false>(p0, dp, limit, double(limit - p0) * inverse, lo, hi);
-        b = firstCrossing<false>(p0, dp, 0, double(-p0) * inverse, lo, hi);
+    std::int64_t value() const { return k_; }
+    void nextRow() {
+        k_ += q_;
+        rem_ -= r_;
+        if (rem_ < 0) {
+            rem_ += d_;
+            ++k_;
+        }
     }
-    lo = std::max(lo, a);
-    hi = std::max(lo, std::min(hi, b));
-}
+
+private:
+    std::int64_t d_, k_, rem_, q_, r_;
+};
+
+// The pixels of each row whose position along one source axis lies in [0, limit).
+class AxisSpan {
+public:
+    AxisSpan(std::int64_t p0, std::int64_t perRow, std::int64_t perPixel, std::int64_t limit)
+        : p_(p0), perRow_(perRow), limit_(limit), rising_(perPixel > 0),
+          // Rising: from the first pixel at or past 0 to the first at or past limit. Falling: from
+          // the first below limit to the first below 0 (p < e  <=>  k >= ceil((p0 - e + 1) / -perPixel)).
+          enter_(rising_ ? -p0 : p0 - limit + 1, rising_ ? -perRow : perRow, perPixel > 0 ? perPixel : std::max<std::int64_t>(1, -perPixel)),
+          leave_(rising_ ? limit - p0 : p0 + 1, rising_ ? -perRow : perRow, perPixel > 0 ? perPixel : std::max<std::int64_t>(1, -perPixel)),
+          flat_(perPixel == 0) {}
+
+    // Narrows [lo, hi) to this row's inside pixels, then moves to the next row.
+    void clip(std::int64_t& lo, std::int64_t& hi) {
+        if (flat_) {
+            if (p_ < 0 || p_ >= limit_) hi = lo;
+            p_ += perRow_;
+            return;
+        }
+        lo = std::max(lo, enter_.value());
+        hi = std::min(hi, leave_.value());
+        enter_.nextRow();
+        leave_.nextRow();
+    }
+
+private:
+    std::int64_t p_, perRow_, limit_;
+    bool rising_;
+    CeilTracker enter_, leave_;
+    bool flat_;
+};
 
 // Weighs four premultiplied pixels by fractions wx, wy in 1/256: p00 (left top) to p11, rounded once.
 std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
@@ -89,17 +115,28 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
 }
 
 // Nearest sampling of n pixels from fixed-point position (uf, vf) stepping (duf, dvf); every
-// position lies inside the source (see sampleRange).
+// position lies inside the source (see AxisSpan).
 void sampleNearest(const BitmapData& src, std::int64_t uf, std::int64_t vf, std::int64_t duf, std::int64_t dvf,
                    int n, std::uint32_t* out) {
     if (dvf == 0) {
-        const std::uint32_t* row = src.scanLine(static_cast<int>(vf >> 16));
-        for (int i = 0; i < n; ++i, uf += duf) out[i] = row[uf >> 16];
+        const std::uint32_t* row = src.scanLine(static_cast<int>(vf >> kFractionBits));
+        for (int i = 0; i < n; ++i, uf += duf) out[i] = row[uf >> kFractionBits];
         return;
     }
     const std::uint32_t* base = src.pixels();
     const std::size_t stride = static_cast<std::size_t>(src.width());
-    for (int i = 0; i < n; ++i, uf += duf, vf += dvf) out[i] = base[static_cast<std::size_t>(vf >> 16) * stride + (uf >> 16)];
+    for (int i = 0; i < n; ++i, uf += duf, vf += dvf) out[i] = base[static_cast<std::size_t>(vf >> kFractionBits) * stride + (uf >> kFractionBits)];
+}
+
+void drawNearestOver(const BitmapData& src, std::int64_t uf, std::int64_t vf, std::int64_t duf, std::int64_t dvf,
+                     int n, std::uint32_t* out) {
+    const std::uint32_t* base = src.pixels();
+    const std::size_t stride = static_cast<std::size_t>(src.width());
+    for (int i = 0; i < n; ++i, uf += duf, vf += dvf) {
+        const std::uint32_t s = base[static_cast<std::size_t>(vf >> kFractionBits) * stride + (uf >> kFractionBits)];
+        if (s >= 0xFF000000u) out[i] = s;
+        else if (s) out[i] = pixel::over(s, out[i]);
+    }
 }
 
 void sampleBilinear(const BitmapData& src, double u, double v, double du, double dv, int n, std::uint32_t* out) {
@@ -119,33 +156,38 @@ void drawRows(BitmapData& dst, const BitmapData& src, const Matrix& inv, const p
     thread_local std::vector<std::uint32_t> span;
     span.resize(static_cast<std::size_t>(area.width));
     const bool tinted = !tint.isIdentity();
-    const std::int64_t duf = floorToInt(inv.a * kOne + 0.5), dvf = floorToInt(inv.b * kOne + 0.5);
-    const double duInverse = duf ? 1.0 / static_cast<double>(duf) : 0, dvInverse = dvf ? 1.0 / static_cast<double>(dvf) : 0;
-    const std::int64_t uLimit = static_cast<std::int64_t>(src.width()) << 16, vLimit = static_cast<std::int64_t>(src.height()) << 16;
+    auto fixed = [](double v) { return floorToInt(v * kOne + 0.5); };
+    // Source position of the centre of the area's top-left pixel, and the steps.
+    const double cx = area.x + 0.5, cy = area.y + 0.5;
+    const std::int64_t u0 = fixed(inv.a * cx + inv.c * cy + inv.tx), v0 = fixed(inv.b * cx + inv.d * cy + inv.ty);
+    const std::int64_t duX = fixed(inv.a), dvX = fixed(inv.b), duY = fixed(inv.c), dvY = fixed(inv.d);
+    AxisSpan uSpan(u0, duY, duX, static_cast<std::int64_t>(src.width()) << kFractionBits);
+    AxisSpan vSpan(v0, dvY, dvX, static_cast<std::int64_t>(src.height()) << kFractionBits);
     // A whole-pixel shift reads source rows as they are.
     const bool shiftOnly = !smoothing && !tinted && inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 &&
                            inv.tx == std::floor(inv.tx) && inv.ty == std::floor(inv.ty);
-    for (int y = area.y; y < area.bottom(); ++y) {
-        // The source position of the centre of the row's first pixel.
-        const double cx = area.x + 0.5, cy = y + 0.5;
-        const std::int64_t uf0 = floorToInt((inv.a * cx + inv.c * cy + inv.tx) * kOne + 0.5);
-        const std::int64_t vf0 = floorToInt((inv.b * cx + inv.d * cy + inv.ty) * kOne + 0.5);
-        int lo = 0, hi = area.width;
-        sampleRange(uf0, duf, duInverse, uLimit, lo, hi);
-        sampleRange(vf0, dvf, dvInverse, vLimit, lo, hi);
-        const int n = hi - lo;
+    for (int row = 0; row < area.height; ++row) {
+        std::int64_t lo = 0, hi = area.width;
+        uSpan.clip(lo, hi);
+        vSpan.clip(lo, hi);
+        const int n = static_cast<int>(hi - lo);
         if (n <= 0) continue;
-        const std::int64_t uf = uf0 + lo * duf, vf = vf0 + lo * dvf;
+        const std::int64_t uf = u0 + row * duY + lo * duX, vf = v0 + row * dvY + lo * dvX;
+        std::uint32_t* out = dst.scanLine(area.y + row) + area.x + lo;
         const std::uint32_t* samples = span.data();
         if (shiftOnly) {
-            samples = src.scanLine(static_cast<int>(vf >> 16)) + (uf >> 16);
+            samples = src.scanLine(static_cast<int>(vf >> kFractionBits)) + (uf >> kFractionBits);
+        } else if (std::is_same_v<Blend, pixel::NormalBlend> && !tinted && !smoothing) {
+            // The common case of sprites: sampled and laid over in one pass, clear pixels skipped.
+            drawNearestOver(src, uf, vf, duX, dvX, n, out);
+            continue;
         } else if (smoothing) {
-            sampleBilinear(src, uf / kOne, vf / kOne, duf / kOne, dvf / kOne, n, span.data());
+            sampleBilinear(src, uf / kOne, vf / kOne, duX / kOne, dvX / kOne, n, span.data());
         } else {
-            sampleNearest(src, uf, vf, duf, dvf, n, span.data());
+            sampleNearest(src, uf, vf, duX, dvX, n, span.data());
         }
         if (tinted) tint.applySpan(span.data(), n);
-        Blend::span(samples, dst.scanLine(y) + area.x + lo, n);
+        Blend::span(samples, out, n);
     }
 }
 
@@ -154,9 +196,9 @@ void drawRows(BitmapData& dst, const BitmapData& src, const Matrix& inv, const p
 void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const ColorTransform& colour,
                         BlendMode blend, const IntRect* clip, bool smoothing) {
     const std::optional<Matrix> inv = matrix.inverted();
-    // Fixed-point positions bound the shrinking: a picture drawn at under a millionth of its
-    // size is not drawn at all.
-    if (!inv || std::abs(inv->a) > 1e6 || std::abs(inv->b) > 1e6 || std::abs(inv->c) > 1e6 || std::abs(inv->d) > 1e6)
+    // Fixed-point positions bound the shrinking: a picture drawn at under a ten-thousandth of
+    // its size is not drawn at all.
+    if (!inv || std::abs(inv->a) > 1e4 || std::abs(inv->b) > 1e4 || std::abs(inv->c) > 1e4 || std::abs(inv->d) > 1e4)
         return;
     const IntRect area = touchedArea(dst, src, matrix, clip);
     if (area.isEmpty()) return;
