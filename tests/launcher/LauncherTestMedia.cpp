@@ -20,6 +20,7 @@ QImage tile() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x30, 0x30, 0x40));
     p.drawPolygon(QPolygon({QPoint(1, 12), QPoint(12, 2), QPoint(23, 12)}));
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(6, 14, 3, 3, QColor(255, 240, 160, 200));  // half-transparent window
     return image;
 }
