@@ -10,11 +10,12 @@
 namespace rt {
 namespace {
 
-// The destination pixels that can be touched: the bounds of the transformed source, clipped.
-IntRect touchedArea(const BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+// The destination pixels that can be touched: the bounds of the transformed source rectangle,
+// clipped.
+IntRect touchedArea(const BitmapData& dst, const IntRect& source, const Matrix& matrix, const IntRect* clip) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const Point corner : {Point{0, 0}, Point{double(src.width()), 0}, Point{0, double(src.height())},
-                               Point{double(src.width()), double(src.height())}}) {
+    const double x0 = source.x, y0 = source.y, x1 = source.right(), y1 = source.bottom();
+    for (const Point corner : {Point{x0, y0}, Point{x1, y0}, Point{x0, y1}, Point{x1, y1}}) {
         const Point p = matrix.transformPoint(corner);
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
@@ -150,9 +151,34 @@ void sampleBilinear(const BitmapData& src, double u, double v, double du, double
     }
 }
 
+// The smallest rectangle holding every pixel of src that is not fully clear. Rows and columns
+// are scanned from the outside in and stop at the first such pixel, so an opaque picture costs
+// next to nothing.
+IntRect visibleBounds(const BitmapData& src) {
+    const int w = src.width(), h = src.height();
+    auto rowClear = [&](int y) {
+        const std::uint32_t* row = src.scanLine(y);
+        return std::all_of(row, row + w, [](std::uint32_t p) { return p == 0; });
+    };
+    int top = 0, bottom = h;
+    while (top < h && rowClear(top)) ++top;
+    if (top == h) return {};
+    while (rowClear(bottom - 1)) --bottom;
+    int left = w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = src.scanLine(y);
+        for (int x = 0; x < left; ++x)
+            if (row[x]) { left = x; break; }
+        for (int x = w - 1; x >= right; --x)
+            if (row[x]) { right = x + 1; break; }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// Draws the `visible` rectangle of src (pixels outside it are clear or not wanted).
 template <class Blend>
-void drawRows(BitmapData& dst, const BitmapData& src, const Matrix& inv, const pixel::Tint& tint,
-              const IntRect& area, bool smoothing) {
+void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, const Matrix& inv,
+              const pixel::Tint& tint, const IntRect& area, bool smoothing) {
     thread_local std::vector<std::uint32_t> span;
     span.resize(static_cast<std::size_t>(area.width));
     const bool tinted = !tint.isIdentity();
@@ -161,8 +187,8 @@ void drawRows(BitmapData& dst, const BitmapData& src, const Matrix& inv, const p
     const double cx = area.x + 0.5, cy = area.y + 0.5;
     const std::int64_t u0 = fixed(inv.a * cx + inv.c * cy + inv.tx), v0 = fixed(inv.b * cx + inv.d * cy + inv.ty);
     const std::int64_t duX = fixed(inv.a), dvX = fixed(inv.b), duY = fixed(inv.c), dvY = fixed(inv.d);
-    AxisSpan uSpan(u0, duY, duX, static_cast<std::int64_t>(src.width()) << kFractionBits);
-    AxisSpan vSpan(v0, dvY, dvX, static_cast<std::int64_t>(src.height()) << kFractionBits);
+    AxisSpan uSpan(u0 - (std::int64_t(visible.x) << kFractionBits), duY, duX, std::int64_t(visible.width) << kFractionBits);
+    AxisSpan vSpan(v0 - (std::int64_t(visible.y) << kFractionBits), dvY, dvX, std::int64_t(visible.height) << kFractionBits);
     // A whole-pixel shift reads source rows as they are.
     const bool shiftOnly = !smoothing && !tinted && inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 &&
                            inv.tx == std::floor(inv.tx) && inv.ty == std::floor(inv.ty);
@@ -200,7 +226,11 @@ void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& ma
     // its size is not drawn at all.
     if (!inv || std::abs(inv->a) > 1e4 || std::abs(inv->b) > 1e4 || std::abs(inv->c) > 1e4 || std::abs(inv->d) > 1e4)
         return;
-    const IntRect area = touchedArea(dst, src, matrix, clip);
+    // Clear pixels change nothing in any blend mode, so nearest sampling visits only the
+    // picture's visible part. (Bilinear sampling blends edge pixels with their neighbours.)
+    const IntRect visible = smoothing ? IntRect{0, 0, src.width(), src.height()} : visibleBounds(src);
+    if (visible.isEmpty()) return;
+    const IntRect area = touchedArea(dst, visible, matrix, clip);
     if (area.isEmpty()) return;
     pixel::Tint tint = pixel::Tint::from(colour);
     if (tint.a == 0) return;
@@ -216,10 +246,10 @@ void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& ma
         source = &tinted;
     }
     switch (blend) {
-    case BlendMode::Normal: drawRows<pixel::NormalBlend>(dst, *source, *inv, tint, area, smoothing); break;
-    case BlendMode::Screen: drawRows<pixel::ScreenBlend>(dst, *source, *inv, tint, area, smoothing); break;
-    case BlendMode::Multiply: drawRows<pixel::MultiplyBlend>(dst, *source, *inv, tint, area, smoothing); break;
-    case BlendMode::Overlay: drawRows<pixel::OverlayBlend>(dst, *source, *inv, tint, area, smoothing); break;
+    case BlendMode::Normal: drawRows<pixel::NormalBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
+    case BlendMode::Screen: drawRows<pixel::ScreenBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
+    case BlendMode::Multiply: drawRows<pixel::MultiplyBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
+    case BlendMode::Overlay: drawRows<pixel::OverlayBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
     }
 }
 

@@ -154,6 +154,37 @@ TEST(BitmapDataTest, RotatedDrawPaintsPixelsWhoseCentresMapInside) {
     EXPECT_NEAR(painted, 100, 12);
 }
 
+// Nearest drawing against the rule itself, pixel by pixel: a destination pixel shows the source
+// pixel under its centre mapped back. The picture has clear margins and a clear hole, which the
+// drawing skips without changing what lands where.
+TEST(BitmapDataTest, NearestDrawingFollowsTheCentreRuleUnderAnyTransform) {
+    BitmapData src(13, 9);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 3; x < 11; ++x)
+            if (!(x == 6 && y == 4)) src.setPixel32(x, y, 0xFF000000u | std::uint32_t(x * 19) << 16 | std::uint32_t(y * 27));
+    const Matrix cases[] = {
+        Matrix{}.scale(2, 2).rotate(0.17).translate(20.3, 11.7),
+        Matrix{}.scale(3.1, 1.7).rotate(-2.4).translate(40.2, 35.9),
+        Matrix{}.scale(-1.3, 2.2).rotate(1.1).translate(30.6, 5.1),
+        Matrix{}.scale(0.61, 0.43).translate(7.3, 9.9),
+        Matrix{}.translate(-4.45, 3.55),
+    };
+    for (const Matrix& m : cases) {
+        BitmapData drawn(60, 50, 0xFF202020);
+        drawn.draw(src, m);
+        const Matrix inv = *m.inverted();
+        int differences = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const Point p = inv.transformPoint({x + 0.5, y + 0.5});
+                const bool inside = p.x >= 0 && p.y >= 0 && p.x < 13 && p.y < 9;
+                const std::uint32_t s = inside ? src.getPixel32(int(p.x), int(p.y)) : 0;
+                differences += drawn.getPixel32(x, y) != (s ? s : 0xFF202020u);
+            }
+        EXPECT_EQ(differences, 0) << m.a << " " << m.b << " " << m.c << " " << m.d;
+    }
+}
+
 TEST(BitmapDataTest, ClipLimitsDrawingAndSingularMatrixDrawsNothing) {
     const BitmapData src(10, 10, 0xFFFF0000);
     BitmapData dst(10, 10);
