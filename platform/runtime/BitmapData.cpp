@@ -28,7 +28,11 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 void BitmapData::fillRect(const IntRect& rect, std::uint32_t argb) {
     const IntRect r = rect.intersected({0, 0, width_, height_});
     const std::uint32_t p = pixel::premultiply(argb);
-    for (int y = r.y; y < r.bottom(); ++y) std::fill_n(scanLine(y) + r.x, r.width, p);
+    if (r.isEmpty()) return;
+    // One row is filled; the others copy it (a block copy is much faster than a fill loop).
+    std::uint32_t* first = scanLine(r.y) + r.x;
+    std::fill_n(first, r.width, p);
+    for (int y = r.y + 1; y < r.bottom(); ++y) std::memcpy(scanLine(y) + r.x, first, sizeof(std::uint32_t) * r.width);
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const IntRect& srcRect, int destX, int destY,

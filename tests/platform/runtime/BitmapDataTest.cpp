@@ -231,6 +231,16 @@ TEST(BitmapDataTest, CopyPixelsClipsAtEveryEdge) {
     EXPECT_TRUE(near(over.getPixel32(0, 0), 0x80FF0000));
 }
 
+TEST(BitmapDataTest, FillRectReplacesPixelsInsideTheBitmapOnly) {
+    BitmapData b(4, 3, 0xFF0000FF);
+    b.fillRect({-2, 1, 4, 5}, 0x80FF0000);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_TRUE(near(b.getPixel32(x, y), x < 2 && y >= 1 ? 0x80FF0000 : 0xFF0000FF)) << x << "," << y;
+    b.fillRect({10, 10, 5, 5}, 0xFFFFFFFF);  // wholly outside: nothing happens
+    EXPECT_EQ(b.getPixel32(3, 0), 0xFF0000FFu);
+}
+
 TEST(BitmapDataTest, DrawLineCoversBothEnds) {
     BitmapData b(5, 3);
     b.drawLine(0, 0, 4, 2, 0xFFFFFFFF);
