@@ -40,6 +40,9 @@ std::vector<std::uint16_t> TextLayout::decodeUtf8(const std::string& utf8) {
 TextLayout::TextLayout(const FontData* font, double size, double wrapWidth, const std::string& utf8)
     : font_(font), scale_(std::max(0.0, size) / FontData::kEmUnits), wrapWidth_(wrapWidth) {
     if (font_) {
+        for (const FontData::Kerning& k : font_->kerning)
+            kerning_.emplace_back(std::uint32_t(k.code1) << 16 | k.code2, k.adjustment);
+        std::sort(kerning_.begin(), kerning_.end());
         ascent_ = font_->ascent * scale_;
         descent_ = font_->descent * scale_;
         leading_ = font_->leading * scale_;
@@ -76,10 +79,10 @@ double TextLayout::advance(std::uint16_t code) const {
 }
 
 double TextLayout::kerning(std::uint16_t first, std::uint16_t second) const {
-    if (!font_) return 0;
-    for (const FontData::Kerning& k : font_->kerning)
-        if (k.code1 == first && k.code2 == second) return k.adjustment * scale_;
-    return 0;
+    const std::uint32_t key = std::uint32_t(first) << 16 | second;
+    const auto it = std::lower_bound(kerning_.begin(), kerning_.end(), key,
+                                     [](const auto& entry, std::uint32_t k) { return entry.first < k; });
+    return it != kerning_.end() && it->first == key ? it->second * scale_ : 0;
 }
 
 double TextLayout::measure(const std::vector<std::uint16_t>& codes, std::size_t from, std::size_t to) const {

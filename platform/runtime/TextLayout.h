@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FontData.h"
@@ -47,6 +48,8 @@ private:
     double wrapWidth_;
     double ascent_ = 0, descent_ = 0, leading_ = 0, lineHeight_ = 0;
     std::vector<Line> lines_;
+    // The font's kerning pairs as (code1 << 16 | code2, adjustment), sorted for lookup.
+    std::vector<std::pair<std::uint32_t, std::int16_t>> kerning_;
 };
 
 }  // namespace rt
