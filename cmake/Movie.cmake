@@ -51,6 +51,6 @@ function(add_movie)
     DEPENDS movie_pack ${manifests} ${set_targets}
     COMMENT "Packing movie ${M_NAME}"
     VERBATIM)
-  add_custom_target(movie_${stem} DEPENDS ${output})
+  add_custom_target(movie_${stem} ALL DEPENDS ${output})
   set_target_properties(movie_${stem} PROPERTIES MOVIE_FILE ${output})
 endfunction()

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "movie/ByteWriter.h"
+#include "movie/MovieError.h"
 #include "movie/MovieReader.h"
+#include "movie/Zlib.h"
 
 namespace rt {
 
@@ -72,6 +75,26 @@ std::string MovieDump::describe(std::span<const std::uint8_t> file) {
         out << "\n";
     }
     return out.str();
+}
+
+std::vector<std::uint8_t> MovieDump::uncompressed(std::span<const std::uint8_t> file) {
+    MovieReader::read(file);
+    std::uint32_t length = file[4] | file[5] << 8 | file[6] << 16 | std::uint32_t(file[7]) << 24;
+    std::vector<std::uint8_t> out(file.begin(), file.begin() + 8);
+    out[0] = 'F';
+    out.resize(length);
+    Zlib::inflateExact(file.subspan(8), out.data() + 8, length - 8, "movie body");
+    return out;
+}
+
+std::vector<std::uint8_t> MovieDump::compressed(std::span<const std::uint8_t> file) {
+    if (file.size() < 8 || file[0] != 'F' || file[1] != 'W' || file[2] != 'S')
+        throw MovieError("not an uncompressed movie (signature is not FWS)");
+    ByteWriter out;
+    out.bytes(std::vector<std::uint8_t>{'C', 'W', 'S', file[3]});
+    out.u32(static_cast<std::uint32_t>(file.size()));
+    out.bytes(Zlib::deflate(file.subspan(8)));
+    return out.take();
 }
 
 }  // namespace rt
