@@ -30,7 +30,8 @@ protected:
         static int argc = 1;
         static char name[] = "launcher_e2e_tests";
         static char* argv[] = {name, nullptr};
-        static QCoreApplication app(argc, argv);
+        // Never destroyed: at exit Qt's own globals may already be gone.
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
         display_ = qEnvironmentVariable("E2E_DISPLAY");
         if (display_.isEmpty()) GTEST_SKIP() << "E2E_DISPLAY is not set: no X server for end-to-end tests";
         // One connection for all tests: Xvfb refuses some connections opened in quick succession.

@@ -19,7 +19,8 @@ protected:
         static int argc = 1;
         static char name[] = "host_tests";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        // Never destroyed: at exit Qt's own globals may already be gone.
+        if (!QApplication::instance()) new QApplication(argc, argv);
         rt::PlayerControl::registerControl();
     }
 
