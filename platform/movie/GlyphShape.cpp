@@ -33,6 +33,7 @@ void GlyphShape::write(const std::vector<FontData::PathCommand>& path, ByteWrite
         switch (c.kind) {
         case FontData::PathCommand::MoveTo: {
             int bits = std::max(ByteWriter::signedBits(c.x), ByteWriter::signedBits(c.y));
+            if (bits > 31) throw std::invalid_argument("glyph point too far out for its bit field");
             out.ub(1, 0);
             out.ub(5, FillStyle1 | MoveTo);
             out.ub(5, bits);

@@ -33,6 +33,11 @@ const char* tagLabel(std::uint16_t code) {
     }
 }
 
+// The length field of a header that MovieReader has accepted.
+std::uint32_t fileLength(std::span<const std::uint8_t> file) {
+    return file[4] | file[5] << 8 | file[6] << 16 | std::uint32_t(file[7]) << 24;
+}
+
 std::string hex(std::uint32_t v, int digits) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%0*X", digits, v);
@@ -45,10 +50,9 @@ std::string MovieDump::describe(std::span<const std::uint8_t> file) {
     std::shared_ptr<Movie> movie = MovieReader::read(file);
     std::vector<MovieReader::TagInfo> tags = MovieReader::listTags(file);
     std::ostringstream out;
-    std::uint32_t length = file[4] | file[5] << 8 | file[6] << 16 | std::uint32_t(file[7]) << 24;
     out << "signature CWS\n"
         << "version " << int(movie->version) << "\n"
-        << "file length " << length << "\n"
+        << "file length " << fileLength(file) << "\n"
         << "stage " << movie->stageWidthTwips << " x " << movie->stageHeightTwips << " twips ("
         << movie->stageWidth() << " x " << movie->stageHeight() << " px)\n"
         << "frame rate " << (movie->frameRate88 >> 8) << "." << ((movie->frameRate88 & 0xFF) * 100 / 256) << "\n"
@@ -79,7 +83,7 @@ std::string MovieDump::describe(std::span<const std::uint8_t> file) {
 
 std::vector<std::uint8_t> MovieDump::uncompressed(std::span<const std::uint8_t> file) {
     MovieReader::read(file);
-    std::uint32_t length = file[4] | file[5] << 8 | file[6] << 16 | std::uint32_t(file[7]) << 24;
+    std::uint32_t length = fileLength(file);
     std::vector<std::uint8_t> out(file.begin(), file.begin() + 8);
     out[0] = 'F';
     out.resize(length);
