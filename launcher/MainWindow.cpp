@@ -16,13 +16,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     QFile::copy(QStringLiteral(":/") + QString::fromUtf8(Deliverable::movieFile()), extractedPath());
     if (!QFile::exists(extractedPath())) fail(QStringLiteral("Game files could not be extracted"), 1);
 
-    player_ = new rt::AxWidget();
-    player_->resize(Deliverable::width(), Deliverable::height());
-    if (!player_->setControl(QString::fromLatin1(rt::PlayerControl::kClassId)))
+    // The player window has no parent and is never deleted: it lives until the process ends.
+    auto* player = new rt::AxWidget();
+    player->resize(Deliverable::width(), Deliverable::height());
+    if (!player->setControl(QString::fromLatin1(rt::PlayerControl::kClassId)))
         fail(QStringLiteral("Adobe Flash Player could not be initialized"), 2);
-    player_->dynamicCall("LoadMovie(long,string)", 0, extractedPath());
-    player_->setWindowTitle(QString::fromUtf8(Deliverable::title()));
-    player_->show();
+    player->dynamicCall("LoadMovie(long,string)", 0, extractedPath());
+    player->setWindowTitle(QString::fromUtf8(Deliverable::title()));
+    player->show();
 }
 
 MainWindow::~MainWindow() { QDir().remove(extractedPath()); }

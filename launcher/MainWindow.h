@@ -2,10 +2,6 @@
 #include <QString>
 #include <QWidget>
 
-namespace rt {
-class AxWidget;
-}
-
 namespace launcher {
 
 // The launcher's main object. Never shown: its constructor extracts the embedded movie to the
@@ -13,6 +9,7 @@ namespace launcher {
 // extracted file. The two failures show a critical box and end the process at once (exit codes 1
 // and 2), without running any destructor.
 class MainWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -22,8 +19,6 @@ public:
 
 private:
     [[noreturn]] static void fail(const QString& text, int exitCode);
-
-    rt::AxWidget* player_ = nullptr;  // top-level, lives until the process ends
 };
 
 }  // namespace launcher
