@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "kit/FlxG.h"
 #include "kit/FlxGroup.h"
 #include "kit/FlxSprite.h"
-#include "movie/MovieReader.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/Library.h"
 #include "runtime/Stage.h"
@@ -22,6 +22,7 @@
 #include "times/GameStatus.h"
 #include "times/NewsItem.h"
 #include "times/Paper.h"
+#include "WorkDayFixture.h"
 
 namespace times {
 
@@ -31,20 +32,12 @@ namespace times {
 // releases reach the page and the feed as stage events.
 class PageFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        movie_ = rt::MovieReader::readFile(VARKOVIA_TIMES_MOVIE, &error);
-        ASSERT_TRUE(movie_) << VARKOVIA_TIMES_MOVIE << ": " << error;
-    }
-    static void TearDownTestSuite() { movie_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(movie_);
         kit::FlxG::resetGlobals(540, 320);
         kit::FlxG::elapsed = 0.016;
         kit::FlxG::stage = &stage;
         kit::FlxG::camera = &camera;
-        rt::Library::install(movie_);
+        rt::Library::install(timestest::packedMovie());
         rt::AudioMixer::instance().stopAll();
         rt::AudioMixer::instance().clearStartedLog();
         status = std::make_unique<GameStatus>();
@@ -126,15 +119,17 @@ protected:
         return n;
     }
 
-    // Draws the screen on white and saves it where the test runs.
-    QImage render(const QString& pngName) {
+    // Draws the screen on white; when TIMES_SCREENS names a folder, saves it there as name.png
+    // for a person to look at.
+    QImage render(const std::string& name) {
         camera.fill(0xFFFFFFFF);
         screen.draw();
         const rt::BitmapData& b = camera.buffer;
         QImage image(reinterpret_cast<const uchar*>(b.pixels()), b.width(), b.height(),
                      QImage::Format_ARGB32_Premultiplied);
         QImage copy = image.copy();
-        copy.save(pngName);
+        if (const char* folder = std::getenv("TIMES_SCREENS"))
+            copy.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
         return copy;
     }
 
@@ -142,7 +137,6 @@ protected:
         return NewsItem(0, 0, loyalty, interesting, "Blurb of " + headline, headline);
     }
 
-    static inline std::shared_ptr<rt::Movie> movie_;
     rt::Stage stage{1080, 640};
     kit::FlxCamera camera{540, 320, 1};
     std::unique_ptr<GameStatus> status;

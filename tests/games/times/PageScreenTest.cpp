@@ -40,7 +40,7 @@ TEST_F(PageScreenTest, LaidOutPageAndFeedAreDrawnOnTheGrid) {
     moveTo(470, 230);
     step(2);
 
-    const QImage image = render("page_and_feed.png");
+    const QImage image = render("page_and_feed");
     ASSERT_EQ(image.width(), 540);
     EXPECT_TRUE(hasInk(image, 340, 50, 130, 30)) << "the big headline is written";
     EXPECT_TRUE(hasInk(image, 340, 200, 80, 20)) << "the medium headline is written";
