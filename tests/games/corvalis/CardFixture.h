@@ -1,7 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QString>
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,15 +29,17 @@ protected:
         rt::Library::install(movie_);
     }
 
-    // Saves the logical screen enlarged twice, nearest pixel, in the test's working folder.
+    // Saves the logical screen enlarged twice, nearest pixel, into the folder named by
+    // CORVALIS_SCREENS when that variable is set.
     void saveScreen(const std::string& name) {
+        const char* folder = std::getenv("CORVALIS_SCREENS");
+        if (!folder || !*folder) return;
         const rt::BitmapData& b = camera.buffer;
         QImage view(reinterpret_cast<const uchar*>(b.pixels()), b.width(), b.height(), b.width() * 4,
                     QImage::Format_ARGB32_Premultiplied);
-        const QString path = QString::fromStdString(name + ".png");
+        const QString path = QString::fromStdString(std::string(folder) + "/" + name + ".png");
         const bool saved = view.scaled(b.width() * 2, b.height() * 2).save(path);
         EXPECT_TRUE(saved) << name;
-        std::printf("%s %s\n", saved ? "saved" : "could not save", path.toStdString().c_str());
     }
 
     // Opaque pixels of the screen in the rectangle [left, right) x [top, bottom) whose colour is

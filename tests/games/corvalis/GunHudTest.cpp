@@ -1,5 +1,6 @@
 // The gun HUD following the last day's crowd, shot by shot through presses on the real people
 // sheet: spent cartridges, and a card per victim with the network's verdict.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -155,9 +156,15 @@ TEST_F(GunHudTest, DrawnAfterThreeShots) {
     saveScreen("gunhud_three_shots");
     EXPECT_GT(countColor(0x20A000, 360, 95, 450, 250), 10);  // one green stamp
     EXPECT_GT(countColor(0xA00010, 360, 95, 450, 250), 20);  // two red ones
-    // Spent cartridges are dark grey, the live ones are not: compare a spent and a live one.
-    const std::uint32_t spent = camera.buffer.getPixel32(370 + 4, 40), live = camera.buffer.getPixel32(370 + 12 * 4 + 4, 40);
-    EXPECT_NE(spent, live);
+    // The middle of each cartridge: the three spent ones grey, the two live ones brass.
+    for (int i = 0; i < 5; ++i) {
+        const std::uint32_t c = camera.buffer.getPixel32(370 + 12 * i + 4, 40);
+        const int r = (c >> 16) & 0xFF, b = c & 0xFF;
+        if (i < 3)
+            EXPECT_LT(std::abs(r - b), 24) << "cartridge " << i << std::hex << " " << c;
+        else
+            EXPECT_GT(r - b, 60) << "cartridge " << i << std::hex << " " << c;
+    }
 }
 
 }  // namespace
