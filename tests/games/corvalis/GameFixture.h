@@ -81,7 +81,7 @@ protected:
     }
 
     // True when the person covers the logical point with an opaque pixel, as the crowd's hit test
-    // sees him.
+    // sees him (where he was last drawn).
     static bool covers(Person& person, double x, double y) {
         const auto inverse = person.getMatrix().inverted();
         if (!inverse) return false;
@@ -92,8 +92,9 @@ protected:
         return (picture.getPixel32(px, py) >> 24) >= 128;
     }
 
-    // A point inside the crowd window where `target` is the front-most living person, with two
-    // pixels to spare on every side (people move a little between aiming and pressing).
+    // A point inside the crowd window where `target` is the front-most living person, with a
+    // pixel to spare on every side (people move a little between aiming and pressing).
+    static constexpr int kSpare = 1;
     static std::optional<rt::Point> aimAt(Crowd& crowd, Person& target) {
         std::vector<Person*> inFront;
         for (const auto& other : crowd.people)
@@ -101,8 +102,8 @@ protected:
                 std::abs(other->x - target.x) < 60 && std::abs(other->y - target.y) < 100)
                 inFront.push_back(other.get());
         const auto clear = [&](double x, double y) {
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -kSpare; dy <= kSpare; ++dy)
+                for (int dx = -kSpare; dx <= kSpare; ++dx) {
                     if (!covers(target, x + dx, y + dy)) return false;
                     for (Person* other : inFront)
                         if (covers(*other, x + dx, y + dy)) return false;
@@ -115,26 +116,49 @@ protected:
         return std::nullopt;
     }
 
+    // A step followed by a drawn frame: the crowd's hit test sees people where they were last
+    // drawn, as in the player window.
+    void stepAndDraw() {
+        runner->step();
+        runner->render();
+    }
+
+    // The front-most living person covering the point, or nullptr.
+    static Person* frontMostAt(Crowd& crowd, double x, double y) {
+        Person* front = nullptr;
+        for (const auto& person : crowd.people)
+            if (!person->getShot() && covers(*person, x, y) && (!front || crowd.sortHandler(*person, *front) > 0))
+                front = person.get();
+        return front;
+    }
+
     // Steps the shown crowd until the first person matching `wanted` can be aimed at, then
-    // presses there. Returns the person aimed at (nullptr when nobody could be aimed at in 30
-    // seconds of the scene).
+    // presses there, once the pointer the framework sampled is still on him. Returns the person
+    // pressed (nullptr when nobody could be pressed in 60 seconds of the scene).
     template <typename Wanted>
     Person* pressPerson(Crowd& crowd, Wanted wanted) {
-        for (int attempt = 0; attempt < 30 * 60; ++attempt) {
+        for (int attempt = 0; attempt < 60 * 60; ++attempt) {
+            Person* aimed = nullptr;
+            std::optional<rt::Point> point;
             for (const auto& person : crowd.people) {
                 if (person->getShot() || !wanted(*person)) continue;
-                const auto point = aimAt(crowd, *person);
-                if (!point) continue;
-                // The press re-sorts crowd.people, so `person` is not read after it.
-                Person* aimed = person.get();
-                runner->mouseMove(point->x * 2, point->y * 2);
-                runner->step();
-                runner->mouseDown(point->x * 2, point->y * 2);
-                runner->mouseUp(point->x * 2, point->y * 2);
-                runner->step();
-                return aimed;
+                point = aimAt(crowd, *person);
+                if (point) {
+                    aimed = person.get();
+                    break;
+                }
             }
-            runner->step();
+            if (!aimed) {
+                stepAndDraw();
+                continue;
+            }
+            runner->mouseMove(point->x * 2, point->y * 2);
+            stepAndDraw();
+            if (frontMostAt(crowd, kit::FlxG::mouse.x, kit::FlxG::mouse.y) != aimed) continue;
+            runner->mouseDown(point->x * 2, point->y * 2);
+            runner->mouseUp(point->x * 2, point->y * 2);
+            stepAndDraw();
+            return aimed;
         }
         return nullptr;
     }

@@ -25,6 +25,13 @@ protected:
     PlayState* play = nullptr;
 };
 
+double meanGray(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+    return sum / (image.width() * image.height());
+}
+
 struct DayCase {
     const char* caption;
     const char* music;
@@ -134,6 +141,77 @@ TEST_F(PlayStateTest, TheCardShowsWhoWasClicked) {
     goToDay(4);
     EXPECT_FALSE(play->clickedPersonSprite->exists);
     EXPECT_TRUE(play->gunHud->exists);
+}
+
+// The last day played to its end through the mouse: five hits, two seconds, a one-second fade to
+// black, then the menu judging the ids stored.
+TEST_F(PlayStateTest, FiveShotsEndTheGameAtTheJudgingMenu) {
+    struct Case {
+        const char* name;
+        bool bystanderFirst;
+        MenuState::Mode mode;
+    };
+    const Case cases[] = {{"victory", false, MenuState::Mode::Victory}, {"failure", true, MenuState::Mode::Failure}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!current<PlayState>()) {
+            click(*current<MenuState>()->nextButton);  // "AGAIN"
+            click(*current<MenuState>()->nextButton);  // "BEGIN"
+            play = current<PlayState>();
+            ASSERT_NE(play, nullptr);
+        }
+        const Network& network = *Game::network;
+        goToDay(4);
+        Crowd& running = shown();
+        std::string expected;
+        if (c.bystanderFirst) {
+            ASSERT_NE(pressPerson(running, [](const Person& p) { return p.id == "?"; }), nullptr);
+            expected += "?";
+        }
+        const std::string saboteurs = network.getSaboteurIds(false);
+        for (char id : saboteurs) {
+            if (running.numBulletsFired == running.numBulletsAtStart) break;
+            const Person* shot = pressPerson(running, [&](const Person& p) { return p.id == std::string(1, id); });
+            ASSERT_NE(shot, nullptr) << id << " after " << running.killedPeopleIds.size() << " shots at scene time " << running.time;
+            expected += id;
+            if (running.numBulletsFired == 2) saveScreen(std::string("day4_") + c.name + "_shooting");
+        }
+        ASSERT_EQ(running.numBulletsFired, 5);
+        std::string killed;
+        for (const std::string& id : running.killedPeopleIds) killed += id;
+        ASSERT_EQ(killed, expected);
+        // Further presses use no bullet.
+        runner->click(225 * 2, 200 * 2);
+        EXPECT_EQ(running.numBulletsFired, 5);
+
+        // Two seconds, during which the days can still be browsed.
+        click(*play->prevButton);
+        EXPECT_EQ(play->curDay, 3);
+        runner->step(100);
+        EXPECT_EQ(Game::recentKilledPeopleIds, "");
+        EXPECT_FALSE(kit::FlxG::camera->fading());
+        runner->step(30);
+        EXPECT_EQ(Game::recentKilledPeopleIds, killed);
+        EXPECT_TRUE(kit::FlxG::camera->fading());
+        runner->render();
+        const double litAtStart = meanGray(runner->screen());
+        runner->step(45);
+        runner->render();
+        EXPECT_LT(meanGray(runner->screen()), litAtStart * 0.35);
+        EXPECT_EQ(current<PlayState>(), play);
+
+        const std::size_t sounds = soundCount();
+        runner->step(20);
+        MenuState* menu = current<MenuState>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->mode, c.mode);
+        EXPECT_EQ(Game::recentKilledPeopleIds, killed);
+        const auto started = soundsSince(sounds);
+        EXPECT_NE(std::find(started.begin(), started.end(),
+                            c.mode == MenuState::Mode::Victory ? "Assets_victorySound" : "Assets_failureSound"),
+                  started.end());
+        saveScreen(std::string("end_") + c.name);
+    }
 }
 
 }  // namespace
