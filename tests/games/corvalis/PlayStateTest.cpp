@@ -174,7 +174,10 @@ TEST_F(PlayStateTest, FiveShotsEndTheGameAtTheJudgingMenu) {
             const Person* shot = pressPerson(running, [&](const Person& p) { return p.id == std::string(1, id); });
             ASSERT_NE(shot, nullptr) << id << " after " << running.killedPeopleIds.size() << " shots at scene time " << running.time;
             expected += id;
-            if (running.numBulletsFired == 2) saveScreen(std::string("day4_") + c.name + "_shooting");
+            if (running.numBulletsFired == 2) {
+                runner->step(40);  // the flash of the shot has passed
+                saveScreen(std::string("day4_") + c.name + "_shooting");
+            }
         }
         ASSERT_EQ(running.numBulletsFired, 5);
         std::string killed;
