@@ -80,10 +80,10 @@ TEST_F(PlayStateTest, LaterAndEarlierMoveBetweenTheDays) {
     }
     // A scene left and shown again goes on from where it was; its music starts again.
     const double busTime = play->crowds[2]->time;
-    auto walkingMusic = play->crowdMusic;
+    auto runningMusic = play->crowdMusic;
     goToDay(2);
     expectDayShown(*play, 2);
-    EXPECT_FALSE(walkingMusic->playing());
+    EXPECT_FALSE(runningMusic->playing());
     EXPECT_EQ(play->crowds[2]->time, busTime + 0.016);
     EXPECT_EQ(play->crowdMusic->name(), "Assets_busMusic");
 }
