@@ -1,5 +1,8 @@
 #include "times/MorningState.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include "kit/FlxG.h"
 #include "kit/Util.h"
 #include "times/Assets.h"
