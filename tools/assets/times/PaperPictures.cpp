@@ -110,8 +110,8 @@ QImage PaperPictures::nameplate(int width, int height, const QString& name) {
 QImage PaperPictures::morning() {
     PixelCanvas c(540, 320);
     c.fill(kPaper);
-    c.rect(4, 4, 532, 312, 0xFFB9B1A0);
-    c.rect(6, 6, 528, 308, 0xFFB9B1A0);
+    // A thin edge only: the credits are right-aligned to two pixels from the page's edge.
+    c.rect(0, 0, 540, 320, 0xFFB9B1A0);
     emblem(c, 52, 48);
     emblem(c, 488, 48);
     for (int x : {52, 488}) {

@@ -57,7 +57,7 @@ struct FontSource {
 std::map<std::string, FontSource> fontSources() {
     return {
         {Assets::feedFont, {kMisc + "4x6.pcf.gz", 8}},
-        {Assets::articleFontS, {kMisc + "clR5x8.pcf.gz", 8}},
+        {Assets::articleFontS, {kMisc + "clR4x6.pcf.gz", 8}},
         {Assets::articleFontM, {kMisc + "clB6x10.pcf.gz", 8}},
         {Assets::articleFontB, {kDejaVu + "DejaVuSansCondensed.ttf", 16}},
     };
