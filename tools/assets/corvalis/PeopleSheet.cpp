@@ -277,11 +277,17 @@ void banker(Figure& f) {
 void bystander(Figure& f) {
     f.body(kSkin, kSkin, kSkin, kSkin, kSkin);
     f.hair(Hair::Short, kSkin);
-    // One flat colour, no face: keep only the outline of the body.
+    // One flat colour, no face: keep only the shape of the body, rimmed with a darker line so
+    // that figures standing in front of one another stay apart in a dense crowd.
     QImage& image = f.canvas().image();
+    const QImage shape = image.copy();
+    const auto inside = [&shape](int x, int y) { return shape.valid(x, y) && qAlpha(shape.pixel(x, y)) != 0; };
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y))) image.setPixel(x, y, 0xFF4A4A56);
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside(x, y)) continue;
+            const bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            image.setPixel(x, y, rim ? 0xFF24242C : 0xFF4A4A56);
+        }
 }
 
 using Dresser = void (*)(Figure&);
