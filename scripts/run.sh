@@ -4,7 +4,6 @@
 #   scripts/run.sh corvalis     Corvalis
 #   scripts/run.sh demo [ARGS]  the runtime demo (runtime_demo --help for its headless mode)
 #   scripts/run.sh bench [ARGS] the runtime benchmark (Google Benchmark options)
-# While a game's launcher is not part of the build yet, its command starts the demo and says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 what="${1:-times}"
@@ -19,12 +18,8 @@ case "$what" in
   *) echo "usage: $0 times|corvalis|demo|bench [arguments]" >&2; exit 2 ;;
 esac
 if ! ninja -C "$build" -t targets all | grep -q "^${target}:"; then
-  if [ "$what" = bench ]; then
-    echo "runtime_bench is not in the build (Google Benchmark missing?)" >&2
-    exit 1
-  fi
-  echo "$target is not part of the build yet; starting the runtime demo instead." >&2
-  target=runtime_demo
+  echo "$target is not part of the build (a library it needs is missing?)" >&2
+  exit 1
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "$target"
 exec "$build/bin/$target" "$@"
