@@ -37,10 +37,9 @@ struct Scene {
 
 bool installMovie() {
     std::string error;
-    auto movie = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
-    if (!movie) std::fprintf(stderr, "corvalis_bench: %s\n", error.c_str());
-    rt::Library::install(movie);
-    return movie != nullptr;
+    const bool installed = rt::MovieReader::installFile(CORVALIS_MOVIE, &error);
+    if (!installed) std::fprintf(stderr, "corvalis_bench: %s\n", error.c_str());
+    return installed;
 }
 
 void BM_CrowdStep(benchmark::State& state) {

@@ -73,10 +73,9 @@ struct BusyDay {
 
 bool installMovie() {
     std::string error;
-    auto movie = rt::MovieReader::readFile(VARKOVIA_TIMES_MOVIE, &error);
-    if (!movie) std::fprintf(stderr, "times_bench: %s\n", error.c_str());
-    rt::Library::install(movie);
-    return movie != nullptr;
+    const bool installed = rt::MovieReader::installFile(VARKOVIA_TIMES_MOVIE, &error);
+    if (!installed) std::fprintf(stderr, "times_bench: %s\n", error.c_str());
+    return installed;
 }
 
 void BM_WorkDayStep(benchmark::State& state) {
