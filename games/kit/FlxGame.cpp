@@ -6,6 +6,7 @@
 #include "kit/DebugOverlay.h"
 #include "kit/FlxG.h"
 #include "kit/FlxState.h"
+#include "kit/Util.h"
 #include "kit/VolumeTray.h"
 #include "runtime/Stage.h"
 
@@ -76,6 +77,7 @@ void FlxGame::onKeyUp(int keyCode) {
         default:
             return;
     }
+    Util::syncMuteButtons();
     tray_->show();
 }
 
