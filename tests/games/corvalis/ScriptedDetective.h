@@ -49,6 +49,9 @@ protected:
         notes = Notes{};
         notes.mastermind = menu->saboteurCards.front()->getName();
         notes.bomber = menu->saboteurCards.back()->getName();
+        const std::string& message = menu->messageText->getText();
+        EXPECT_NE(message.find("the " + notes.mastermind), std::string::npos) << message;
+        EXPECT_NE(message.find("the " + notes.bomber), std::string::npos) << message;
         click(*menu->nextButton);
         ASSERT_NE(current<PlayState>(), nullptr);
     }
@@ -58,6 +61,7 @@ protected:
     void investigate() {
         PlayState& play = *current<PlayState>();
         ASSERT_EQ(play.clickedPersonSprite->getName(), notes.mastermind);  // day 0 opens on him
+        EXPECT_NE(play.hintText->getText().find(notes.mastermind), std::string::npos);
         const Network& network = *Game::network;
         const std::string homeGroup = network.getGroupsForDay(0)[0];
         for (char id : homeGroup) {
