@@ -21,16 +21,7 @@ bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// True when the sprite's frame is the named picture of the movie, pixel for pixel.
-bool showsPicture(kit::FlxSprite& sprite, const char* name) {
-    const auto picture = rt::Library::bitmap(std::string(name));
-    const rt::BitmapData& shown = sprite.framePixels();
-    if (!picture || picture->width() != shown.width() || picture->height() != shown.height()) return false;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.getPixel32(x, y) != picture->getPixel32(x, y)) return false;
-    return true;
-}
+using timestest::showsPicture;
 
 const std::string kVerdict = "Your services are no longer required.";
 const std::string kLessonRule = std::string(42, '_') + "\n";

@@ -6,7 +6,10 @@
 
 #include "kit/FlxButton.h"
 #include "kit/FlxG.h"
+#include "kit/FlxSprite.h"
 #include "player/HeadlessRunner.h"
+#include "runtime/BitmapData.h"
+#include "runtime/Library.h"
 
 namespace timestest {
 
@@ -26,6 +29,17 @@ inline void expectBottomButton(const kit::FlxButton& button, const std::string& 
     ASSERT_TRUE(button.label);
     EXPECT_EQ(button.label->getText(), label);
     EXPECT_EQ(button.label->color & 0xFFFFFF, 0x000000u);
+}
+
+// True when the sprite's frame is the named picture of the movie, pixel for pixel.
+inline bool showsPicture(kit::FlxSprite& sprite, const char* name) {
+    const auto picture = rt::Library::bitmap(std::string(name));
+    const rt::BitmapData& shown = sprite.framePixels();
+    if (!picture || picture->width() != shown.width() || picture->height() != shown.height()) return false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.getPixel32(x, y) != picture->getPixel32(x, y)) return false;
+    return true;
 }
 
 // Draws the screen and, when TIMES_SCREENS names a folder, saves it there as name.png for a
