@@ -6,7 +6,6 @@
 #include "kit/DebugOverlay.h"
 #include "kit/FlxG.h"
 #include "kit/FlxState.h"
-#include "kit/Util.h"
 #include "kit/VolumeTray.h"
 #include "runtime/Stage.h"
 
@@ -77,7 +76,6 @@ void FlxGame::onKeyUp(int keyCode) {
         default:
             return;
     }
-    Util::syncMuteButtons();
     tray_->show();
 }
 

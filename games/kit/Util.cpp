@@ -69,10 +69,6 @@ std::shared_ptr<FlxButton> Util::createMuteButton(int corner, int x, int y) {
 
 void Util::toggleMute() {
     FlxG::mute = !FlxG::mute;
-    syncMuteButtons();
-}
-
-void Util::syncMuteButtons() {
     if (!FlxG::state) return;
     for (const auto& member : FlxG::state->members) {
         auto* button = dynamic_cast<FlxButton*>(member.get());

@@ -64,9 +64,6 @@ public:
     static std::shared_ptr<FlxButton> createMuteButton(int corner, int x = 0, int y = 0);
     // Inverts FlxG::mute and sets `on` of the current state's top-level mute buttons to it.
     static void toggleMute();
-    // Sets `on` of the current state's top-level mute buttons to FlxG::mute, so the speaker shows
-    // the sound's state however the mute flag was changed (the framework's sound keys too).
-    static void syncMuteButtons();
 
     // Gives every button of the current state, in nested groups too, the game's press and release
     // sounds at volume 1 and no hover or leave sound.
