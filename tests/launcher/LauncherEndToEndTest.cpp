@@ -10,10 +10,12 @@
 #include <QThread>
 #include <memory>
 
+#include "E2eSandbox.h"
 #include "X11Windows.h"
 
 namespace {
 
+using launchertest::E2eSandbox;
 using launchertest::X11Windows;
 
 constexpr int kWaitMs = 20000;
@@ -27,20 +29,11 @@ QByteArray readAll(const QString& path) {
 class LauncherEndToEnd : public testing::Test {
 protected:
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "launcher_e2e_tests";
-        static char* argv[] = {name, nullptr};
-        // Never destroyed: at exit Qt's own globals may already be gone.
-        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-        display_ = qEnvironmentVariable("E2E_DISPLAY");
+        display_ = sandbox_.display();
         if (display_.isEmpty()) GTEST_SKIP() << "E2E_DISPLAY is not set: no X server for end-to-end tests";
-        // One connection for all tests: Xvfb refuses some connections opened in quick succession.
-        static X11Windows connection(display_.toStdString());
-        x_ = &connection;
+        x_ = &sandbox_.windows();
         ASSERT_TRUE(x_->isOpen()) << "cannot open display " << display_.toStdString();
-        ASSERT_TRUE(temp_.isValid());
-        ASSERT_TRUE(QDir(temp_.path()).mkdir("runtime"));
-        QFile::setPermissions(temp_.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(sandbox_.ready());
     }
 
     void TearDown() override {
@@ -51,16 +44,11 @@ protected:
             }
     }
 
-    QString moviePath() const { return temp_.path() + "/LauncherTest.swf"; }
+    QString moviePath() const { return sandbox_.tempPath() + "/LauncherTest.swf"; }
 
     QProcess& start(const char* program, const QString& tmpdir) {
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("TMPDIR", tmpdir);
-        env.insert("XDG_RUNTIME_DIR", temp_.path() + "/runtime");
-        process->setProcessEnvironment(env);
+        process->setProcessEnvironment(sandbox_.launcherEnvironment(tmpdir));
         process->setProgram(QString::fromUtf8(program));
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start();
@@ -99,12 +87,12 @@ protected:
 
     QString display_;
     X11Windows* x_ = nullptr;
-    QTemporaryDir temp_;
+    E2eSandbox sandbox_;
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
 
 TEST_F(LauncherEndToEnd, NormalRunOpensTheConfiguredWindowAndCleansUpOnClose) {
-    QProcess& launcher = start(LAUNCHER_APP, temp_.path());
+    QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
     auto windows = x_->waitFor("Launcher Test", kWaitMs);
     ASSERT_EQ(windows.size(), 1u) << "no player window";
     EXPECT_EQ(x_->clientSize(windows[0]), QSize(320, 200));
@@ -133,7 +121,7 @@ TEST_F(LauncherEndToEnd, ExistingFileIsLoadedAsItIsAndNotReplaced) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(other);
     }
-    QProcess& launcher = start(LAUNCHER_APP, temp_.path());
+    QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
     auto windows = x_->waitFor("Launcher Test", kWaitMs);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(readAll(moviePath()), other);
@@ -145,10 +133,10 @@ TEST_F(LauncherEndToEnd, ExistingFileIsLoadedAsItIsAndNotReplaced) {
 }
 
 TEST_F(LauncherEndToEnd, TwoLaunchersShareTheFileAndTheFirstToEndDeletesIt) {
-    QProcess& first = start(LAUNCHER_APP, temp_.path());
+    QProcess& first = start(LAUNCHER_APP, sandbox_.tempPath());
     ASSERT_EQ(x_->waitFor("Launcher Test", kWaitMs).size(), 1u);
     QByteArray extracted = readAll(moviePath());
-    QProcess& second = start(LAUNCHER_APP, temp_.path());
+    QProcess& second = start(LAUNCHER_APP, sandbox_.tempPath());
     auto windows = x_->waitFor("Launcher Test", kWaitMs, 2);
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(readAll(moviePath()), extracted);
@@ -176,7 +164,7 @@ TEST_F(LauncherEndToEnd, TwoLaunchersShareTheFileAndTheFirstToEndDeletesIt) {
 
 TEST_F(LauncherEndToEnd, UnwritableTemporaryFolderReportsExtractionFailure) {
     // Running as root, permissions do not stop a write: a folder below a regular file cannot exist.
-    QFile blocker(temp_.path() + "/plain-file");
+    QFile blocker(sandbox_.tempPath() + "/plain-file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QProcess& launcher = start(LAUNCHER_APP, blocker.fileName() + "/tmp");
@@ -190,7 +178,7 @@ TEST_F(LauncherEndToEnd, UnwritableTemporaryFolderReportsExtractionFailure) {
 }
 
 TEST_F(LauncherEndToEnd, MissingPlayerControlReportsAndLeavesTheFile) {
-    QProcess& launcher = start(LAUNCHER_NOCONTROL, temp_.path());
+    QProcess& launcher = start(LAUNCHER_NOCONTROL, sandbox_.tempPath());
     auto boxes = x_->waitFor("ERROR", kWaitMs);
     ASSERT_EQ(boxes.size(), 1u) << "no ERROR box";
     EXPECT_TRUE(x_->find("Launcher Without Player").empty());
@@ -200,7 +188,7 @@ TEST_F(LauncherEndToEnd, MissingPlayerControlReportsAndLeavesTheFile) {
 }
 
 TEST_F(LauncherEndToEnd, MovieNamingAnUnknownClassShowsAMessageAndTheWindowStays) {
-    QProcess& launcher = start(LAUNCHER_STRANGER, temp_.path());
+    QProcess& launcher = start(LAUNCHER_STRANGER, sandbox_.tempPath());
     auto windows = x_->waitFor("Launcher Stranger", kWaitMs);
     ASSERT_EQ(windows.size(), 1u);
     QThread::msleep(500);
@@ -210,7 +198,7 @@ TEST_F(LauncherEndToEnd, MovieNamingAnUnknownClassShowsAMessageAndTheWindowStays
     EXPECT_NE(shown.pixel(2, 2) & 0xFFFFFF, kSky);
     x_->requestClose(windows[0]);
     EXPECT_EQ(exitCodeOf(launcher), 0);
-    EXPECT_FALSE(QFile::exists(temp_.path() + "/LauncherStranger.swf"));
+    EXPECT_FALSE(QFile::exists(sandbox_.tempPath() + "/LauncherStranger.swf"));
 }
 
 }  // namespace
