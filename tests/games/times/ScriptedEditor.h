@@ -32,9 +32,9 @@ enum class Editorial {
 
 // A player of The Varkovia Times who uses the mouse alone: presses the screens' buttons, pulls
 // stories out of the feed by their size icons and drags them onto free cells of the page. The
-// stories are chosen by the loyalty effect and the interest of the story behind each blurb. Anything that does not
-// go as a player expects (a missing screen, an article that does not stay where it was dropped)
-// throws, which ends the test with the reason.
+// stories are chosen by the loyalty effect and the interest of the story behind each blurb.
+// Anything that does not go as a player expects (a missing screen, an article that does not stay
+// where it was dropped, a day that never ends) throws, which ends the test with the reason.
 class ScriptedEditor {
 public:
     explicit ScriptedEditor(rt::HeadlessRunner& runner) : runner_(runner) {}
@@ -73,6 +73,7 @@ public:
         times::PlayState& day = screen<times::PlayState>();
         clickOn(*day.endDayButton);
         for (int i = 0; i < kStepsOfADay && !day.centerPopup->visible; ++i) runner_.step();
+        if (!day.centerPopup->visible) throw std::runtime_error("the day does not end after End Day");
         clickOn(*day.centerPopup->nextButton);
         runner_.step();
     }
