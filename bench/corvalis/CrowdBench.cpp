@@ -37,9 +37,10 @@ struct Scene {
 
 bool installMovie() {
     std::string error;
-    const bool installed = rt::MovieReader::installFile(CORVALIS_MOVIE, &error);
-    if (!installed) std::fprintf(stderr, "corvalis_bench: %s\n", error.c_str());
-    return installed;
+    auto movie = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
+    if (!movie) std::fprintf(stderr, "corvalis_bench: %s\n", error.c_str());
+    rt::Library::install(movie);
+    return movie != nullptr;
 }
 
 void BM_CrowdStep(benchmark::State& state) {

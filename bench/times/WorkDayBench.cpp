@@ -73,9 +73,10 @@ struct BusyDay {
 
 bool installMovie() {
     std::string error;
-    const bool installed = rt::MovieReader::installFile(VARKOVIA_TIMES_MOVIE, &error);
-    if (!installed) std::fprintf(stderr, "times_bench: %s\n", error.c_str());
-    return installed;
+    auto movie = rt::MovieReader::readFile(VARKOVIA_TIMES_MOVIE, &error);
+    if (!movie) std::fprintf(stderr, "times_bench: %s\n", error.c_str());
+    rt::Library::install(movie);
+    return movie != nullptr;
 }
 
 void BM_WorkDayStep(benchmark::State& state) {

@@ -10,7 +10,6 @@
 #include "movie/MovieError.h"
 #include "movie/MovieTag.h"
 #include "movie/Zlib.h"
-#include "runtime/Library.h"
 
 namespace rt {
 
@@ -262,12 +261,6 @@ std::shared_ptr<Movie> MovieReader::readFile(const std::string& path, std::strin
         if (error) *error = e.what();
         return nullptr;
     }
-}
-
-bool MovieReader::installFile(const std::string& path, std::string* error) {
-    auto movie = readFile(path, error);
-    Library::install(movie);
-    return movie != nullptr;
 }
 
 }  // namespace rt

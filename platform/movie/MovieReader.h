@@ -34,9 +34,6 @@ public:
     static std::vector<TagInfo> listTags(std::span<const std::uint8_t> file);
     // Nullptr and *error set when the file cannot be opened or read.
     static std::shared_ptr<Movie> readFile(const std::string& path, std::string* error);
-    // Reads the file and installs it as the current symbol library; false and *error set when it
-    // cannot be read (the library is then left empty).
-    static bool installFile(const std::string& path, std::string* error);
 };
 
 }  // namespace rt
