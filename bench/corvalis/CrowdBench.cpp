@@ -1,15 +1,13 @@
 // Step, draw and press costs of the five crowd scenes, with the packed game movie's pictures.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "corvalis/Crowd.h"
 #include "corvalis/Network.h"
 #include "kit/FlxCamera.h"
 #include "kit/FlxG.h"
-#include "movie/MovieReader.h"
-#include "runtime/Library.h"
+#include "MovieBenchMain.h"
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 
@@ -34,14 +32,6 @@ struct Scene {
         kit::FlxG::camera = nullptr;
     }
 };
-
-bool installMovie() {
-    std::string error;
-    auto movie = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
-    if (!movie) std::fprintf(stderr, "corvalis_bench: %s\n", error.c_str());
-    rt::Library::install(movie);
-    return movie != nullptr;
-}
 
 void BM_CrowdStep(benchmark::State& state) {
     Scene scene;
@@ -80,10 +70,4 @@ BENCHMARK(BM_CrowdPress);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!installMovie()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksWithMovie("corvalis_bench", CORVALIS_MOVIE, argc, argv); }

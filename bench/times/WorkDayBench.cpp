@@ -2,13 +2,11 @@
 // stories and the page covered with articles, with the packed game movie installed.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "kit/FlxGame.h"
-#include "movie/MovieReader.h"
+#include "MovieBenchMain.h"
 #include "player/HeadlessRunner.h"
-#include "runtime/Library.h"
 #include "runtime/Random.h"
 #include "times/Blurb.h"
 #include "times/GameStatus.h"
@@ -71,14 +69,6 @@ struct BusyDay {
     }
 };
 
-bool installMovie() {
-    std::string error;
-    auto movie = rt::MovieReader::readFile(VARKOVIA_TIMES_MOVIE, &error);
-    if (!movie) std::fprintf(stderr, "times_bench: %s\n", error.c_str());
-    rt::Library::install(movie);
-    return movie != nullptr;
-}
-
 void BM_WorkDayStep(benchmark::State& state) {
     BusyDay day;
     if (!day.ready(state)) return;
@@ -108,11 +98,4 @@ BENCHMARK(BM_WorkDayPresentedFrame);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!installMovie()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    rt::Library::clear();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarksWithMovie("times_bench", VARKOVIA_TIMES_MOVIE, argc, argv); }

@@ -1,0 +1,24 @@
+#include "MovieBenchMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "movie/MovieReader.h"
+#include "runtime/Library.h"
+
+int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc, char** argv) {
+    std::string error;
+    auto movie = rt::MovieReader::readFile(moviePath, &error);
+    if (!movie) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+    rt::Library::install(movie);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    rt::Library::clear();
+    return 0;
+}
