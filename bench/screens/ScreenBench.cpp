@@ -1,0 +1,202 @@
+// Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame and of one
+// presented frame (drawn, then enlarged to the stage size). Each screen is reached the way a
+// player reaches it: the movie's document class created by name, with the random source seeded,
+// and the screens' own buttons clicked. A screen is built once and kept for its three measures.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "MovieBenchMain.h"
+#include "ScriptedEditor.h"
+#include "corvalis/MenuState.h"
+#include "corvalis/PlayState.h"
+#include "kit/FlxG.h"
+#include "movie/MovieReader.h"
+#include "player/HeadlessRunner.h"
+#include "runtime/AudioMixer.h"
+#include "runtime/Library.h"
+#include "runtime/Random.h"
+#include "runtime/StageRoot.h"
+#include "times/Const.h"
+#include "times/PlayState.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+
+using Runner = std::unique_ptr<rt::HeadlessRunner>;
+
+// The packed movie at `path`, read once.
+std::shared_ptr<const rt::Movie> movieAt(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<const rt::Movie>> movies;
+    auto& movie = movies[path];
+    if (!movie) {
+        std::string error;
+        movie = rt::MovieReader::readFile(path, &error);
+        if (!movie) throw std::runtime_error(path + ": " + error);
+    }
+    return movie;
+}
+
+// The game's movie installed as the library and its document class on a headless stage, stepped
+// once so that its first screen is up.
+Runner startGame(const char* moviePath) {
+    const auto movie = movieAt(moviePath);
+    rt::Library::install(movie);
+    rt::Random::seed(kSeed);
+    auto root = rt::DocumentClasses::create(movie->documentClass);
+    if (!root) throw std::runtime_error("no document class " + movie->documentClass);
+    auto runner = std::make_unique<rt::HeadlessRunner>(std::move(root));
+    runner->step();
+    return runner;
+}
+
+template <typename State>
+State& current() {
+    auto* state = dynamic_cast<State*>(kit::FlxG::state);
+    if (!state) throw std::runtime_error(std::string("the screen is not ") + typeid(State).name());
+    return *state;
+}
+
+// A press and release in the middle of the object, at zoom 2.
+template <typename Object>
+void clickOn(rt::HeadlessRunner& runner, const Object& object) {
+    runner.click(2 * (object.x + object.width / 2), 2 * (object.y + object.height / 2));
+}
+
+// Game A. The work day is held at its middle, with the page the editor laid out once the day's
+// stories had arrived.
+Runner timesFirstMorning() { return startGame(VARKOVIA_TIMES_MOVIE); }
+
+Runner timesSecondMorning() {
+    Runner runner = timesFirstMorning();
+    timestest::ScriptedEditor(*runner).playDay(timestest::Editorial::Loyal);
+    return runner;
+}
+
+void holdMidDay() { current<times::PlayState>().time = times::Const::dayDuration / 2; }
+
+Runner timesWorkDay() {
+    Runner runner = timesSecondMorning();
+    timestest::ScriptedEditor editor(*runner);
+    editor.pressMorningButton();
+    editor.layOutPage(timestest::Editorial::Loyal);
+    if (current<times::PlayState>().paper->getSummary().numArticles < 3)
+        throw std::runtime_error("fewer than three articles reached the page");
+    holdMidDay();
+    return runner;
+}
+
+Runner timesNight() {
+    Runner runner = timesWorkDay();
+    timestest::ScriptedEditor(*runner).sendToPrint();
+    current<times::NightState>();
+    return runner;
+}
+
+// Game B: the briefing, then "BEGIN" and "Next" up to the day wanted.
+Runner corvalisMenu() {
+    Runner runner = startGame(CORVALIS_MOVIE);
+    current<corvalis::MenuState>();
+    return runner;
+}
+
+Runner corvalisDay(int day) {
+    Runner runner = corvalisMenu();
+    clickOn(*runner, *current<corvalis::MenuState>().nextButton);
+    corvalis::PlayState& play = current<corvalis::PlayState>();
+    while (play.curDay < day) clickOn(*runner, *play.nextButton);
+    if (play.curDay != day) throw std::runtime_error("the day screen did not reach day " + std::to_string(day));
+    return runner;
+}
+
+struct Screen {
+    std::string name;
+    std::function<Runner()> reach;
+    std::function<void()> hold;  // keeps the screen where it is measured, before each step
+};
+
+std::vector<Screen> screens() {
+    std::vector<Screen> list = {{"Times/Morning/day1", timesFirstMorning, {}},
+                                {"Times/Morning/day2", timesSecondMorning, {}},
+                                {"Times/WorkDay/day2", timesWorkDay, holdMidDay},
+                                {"Times/Night/day2", timesNight, {}},
+                                {"Corvalis/Menu/intro", corvalisMenu, {}}};
+    for (int day = 0; day <= 4; ++day)
+        list.push_back({"Corvalis/Day/" + std::to_string(day), [day] { return corvalisDay(day); }, {}});
+    return list;
+}
+
+// The screen last built, kept while its measures run one after another.
+struct Shown {
+    const Screen* screen = nullptr;
+    Runner runner;
+
+    void drop() {
+        runner.reset();
+        screen = nullptr;
+        kit::FlxG::music.reset();
+        rt::AudioMixer::instance().stopAll();
+    }
+
+    // The runner showing `wanted`, or nullptr (the benchmark skipped with the reason).
+    rt::HeadlessRunner* show(const Screen& wanted, benchmark::State& state) {
+        if (screen == &wanted) return runner.get();
+        drop();
+        try {
+            runner = wanted.reach();
+            screen = &wanted;
+        } catch (const std::exception& e) {
+            drop();
+            state.SkipWithError(e.what());
+        }
+        return runner.get();
+    }
+};
+
+Shown shown;
+
+void measureStep(benchmark::State& state, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown.show(*screen, state);
+    if (!runner) return;
+    for (auto _ : state) {
+        if (screen->hold) screen->hold();
+        runner->step();
+    }
+}
+
+void measureFrame(benchmark::State& state, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown.show(*screen, state);
+    if (!runner) return;
+    for (auto _ : state) runner->render();
+}
+
+void measurePresentedFrame(benchmark::State& state, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown.show(*screen, state);
+    if (!runner) return;
+    for (auto _ : state) {
+        runner->render();
+        benchmark::DoNotOptimize(runner->presentation());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    static const std::vector<Screen> all = screens();
+    for (const Screen& screen : all) {
+        benchmark::RegisterBenchmark((screen.name + "/step").c_str(), measureStep, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &screen);
+    }
+    // Each screen installs its own game's movie; the first game's is the one installed at start.
+    const int result = runBenchmarksWithMovie("screens_bench", VARKOVIA_TIMES_MOVIE, argc, argv);
+    shown.drop();
+    return result;
+}
