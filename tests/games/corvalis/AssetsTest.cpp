@@ -8,7 +8,7 @@
 
 #include "corvalis/Assets.h"
 #include "movie/Movie.h"
-#include "movie/MovieReader.h"
+#include "PackedMovie.h"
 #include "runtime/BitmapData.h"
 #include "runtime/FontData.h"
 #include "runtime/Library.h"
@@ -22,9 +22,7 @@ using Kind = Assets::Entry::Kind;
 class AssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        movie_ = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
-        ASSERT_TRUE(movie_) << CORVALIS_MOVIE << ": " << error;
+        movie_ = corvalistest::packedMovie();
     }
     static void TearDownTestSuite() { movie_.reset(); }
     void SetUp() override {

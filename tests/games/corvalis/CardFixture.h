@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CrowdFixture.h"
-#include "movie/MovieReader.h"
+#include "PackedMovie.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Library.h"
 
@@ -17,9 +17,7 @@ namespace corvalis {
 class CardFixture : public CrowdFixture {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        movie_ = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
-        ASSERT_TRUE(movie_) << CORVALIS_MOVIE << ": " << error;
+        movie_ = corvalistest::packedMovie();
     }
     static void TearDownTestSuite() { movie_.reset(); }
 

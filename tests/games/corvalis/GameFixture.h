@@ -14,7 +14,7 @@
 #include "kit/FlxButton.h"
 #include "kit/FlxG.h"
 #include "kit/FlxState.h"
-#include "movie/MovieReader.h"
+#include "PackedMovie.h"
 #include "player/HeadlessRunner.h"
 #include "runtime/Library.h"
 #include "runtime/Random.h"
@@ -29,10 +29,7 @@ protected:
     static constexpr std::uint64_t kSeed = 11;
 
     void SetUp() override {
-        std::string error;
-        const auto movie = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
-        ASSERT_TRUE(movie) << error;
-        rt::Library::install(movie);
+        rt::Library::install(corvalistest::packedMovie());
         rt::Random::seed(kSeed);
         runner = std::make_unique<rt::HeadlessRunner>(std::make_unique<Game>());
         runner->step();

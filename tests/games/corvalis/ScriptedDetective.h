@@ -8,7 +8,7 @@
 #include "GameFixture.h"
 #include "corvalis/MenuState.h"
 #include "corvalis/PlayState.h"
-#include "movie/MovieReader.h"
+#include "PackedMovie.h"
 #include "runtime/StageRoot.h"
 
 namespace corvalis {
@@ -31,9 +31,7 @@ protected:
     // A fresh run of the movie with the random source seeded: the menu is up after one step.
     void startMovie(std::uint64_t seed) {
         runner.reset();
-        std::string error;
-        const auto movie = rt::MovieReader::readFile(CORVALIS_MOVIE, &error);
-        ASSERT_TRUE(movie) << error;
+        const auto movie = corvalistest::packedMovie();
         rt::Random::seed(seed);
         auto root = rt::DocumentClasses::create(movie->documentClass);
         ASSERT_NE(root, nullptr) << movie->documentClass;
