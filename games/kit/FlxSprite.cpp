@@ -24,23 +24,6 @@ rt::BitmapData mirrored(const rt::BitmapData& src) {
     return out;
 }
 
-// Multiplies the colour channels by the tint and everything by alpha, on premultiplied pixels.
-void applyTint(rt::BitmapData& bmp, std::uint32_t tint, double alpha) {
-    const double a = std::clamp(alpha, 0.0, 1.0);
-    const double mr = ((tint >> 16) & 0xFF) / 255.0 * a;
-    const double mg = ((tint >> 8) & 0xFF) / 255.0 * a;
-    const double mb = (tint & 0xFF) / 255.0 * a;
-    std::uint32_t* p = bmp.pixels();
-    const std::size_t n = std::size_t(bmp.width()) * bmp.height();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t c = p[i];
-        if (c == 0) continue;
-        const auto ch = [](std::uint32_t v, double m) { return std::uint32_t(std::lround(v * m)); };
-        p[i] = (ch(c >> 24, a) << 24) | (ch((c >> 16) & 0xFF, mr) << 16) | (ch((c >> 8) & 0xFF, mg) << 8) |
-               ch(c & 0xFF, mb);
-    }
-}
-
 }  // namespace
 
 FlxSprite::FlxSprite(double x, double y) : FlxObject(x, y) {
@@ -216,7 +199,8 @@ const rt::BitmapData& FlxSprite::framePixels() {
     if (&source == flipped_.get()) fx = pixels_->width() - fx - frameWidth_;
     framePixels_ = rt::BitmapData(frameWidth_, frameHeight_);
     framePixels_.copyPixels(source, {fx, fy, frameWidth_, frameHeight_}, 0, 0);
-    if ((key.tint & 0xFFFFFF) != 0xFFFFFF || alpha != 1) applyTint(framePixels_, key.tint, alpha);
+    if ((key.tint & 0xFFFFFF) != 0xFFFFFF || alpha != 1)
+        framePixels_.colorTransform({0, 0, frameWidth_, frameHeight_}, rt::ColorTransform::fromTint(key.tint, alpha));
     return framePixels_;
 }
 

@@ -1,16 +1,18 @@
 // launcher_icons: writes a launcher's window icon as PNG files of every size.
 //   launcher_icons <times|corvalis> <folder>  ->  <folder>/icon-16.png ... icon-256.png
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
 #include "IconPainter.h"
+#include "cli/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: launcher_icons <times|corvalis> <folder>\n");
-        return 2;
-    }
-    QString style = QString::fromLocal8Bit(argv[1]), folder = QString::fromLocal8Bit(argv[2]);
+    QCoreApplication app(argc, argv);
+    cli::ToolCommandLine line("Writes a launcher's window icon as PNG files of every size (icon-16.png ... icon-256.png).",
+                              {{"style", "times or corvalis."}, {"folder", "Where the icons go."}});
+    line.process(app);
+    const QString style = line.argument(0), folder = line.argument(1);
     QDir().mkpath(folder);
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         QImage icon = launcher::IconPainter::paint(style, size);

@@ -1,5 +1,6 @@
 #include "HeadlessShot.h"
 
+#include <QCommandLineParser>
 #include <cstdio>
 
 #include "HeadlessRunner.h"
@@ -8,8 +9,8 @@
 namespace rt {
 namespace {
 
-int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--shot FILE.png [--frames N] [--click X,Y]... [--key CODE]...]\n", program);
+int usage(const char* program, const QString& error, const QCommandLineParser& parser) {
+    std::fprintf(stderr, "%s: %s\n\n%s", program, qPrintable(error), qPrintable(parser.helpText()));
     return 2;
 }
 
@@ -17,39 +18,45 @@ int usage(const char* program) {
 
 int HeadlessShot::run(const char* program, const QStringList& args, std::unique_ptr<StageRoot> root,
                       int defaultFrames) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Without --shot: the program in a window. With it: no window; the clicks and keys given are "
+        "made in their order, the frames run, the stage is saved as PNG and the sounds started are listed."));
+    parser.addHelpOption();
+    parser.addOptions({{"shot", "Save the stage as PNG to FILE.png.", "FILE.png"},
+                       {"frames", QStringLiteral("Frames to run after the input (default %1).").arg(defaultFrames), "N"},
+                       {"click", "Click at stage pixel X,Y.", "X,Y"},
+                       {"key", "Press and release the key of runtime code CODE.", "CODE"}});
+    if (!parser.parse(args)) return usage(program, parser.errorText(), parser);
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    const QString path = parser.value(QStringLiteral("shot"));
+    if (path.isEmpty() || !parser.positionalArguments().isEmpty()) return usage(program, "--shot FILE.png is needed", parser);
+    bool ok = true;
+    const int frames = parser.isSet(QStringLiteral("frames")) ? parser.value(QStringLiteral("frames")).toInt(&ok) : defaultFrames;
+    if (!ok || frames < 0) return usage(program, "--frames takes a count", parser);
+
     HeadlessRunner runner(std::move(root));
     runner.step();
-    QString path;
-    int frames = defaultFrames;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& option = args[i];
-        if (i + 1 >= args.size()) return usage(program);
-        const QString value = args[++i];
-        bool ok = false;
-        if (option == "--shot") {
-            path = value;
-            ok = !path.isEmpty();
-        } else if (option == "--frames") {
-            frames = value.toInt(&ok);
-            ok = ok && frames >= 0;
-        } else if (option == "--click") {
-            const QStringList xy = value.split(',');
-            bool okY = false;
-            if (xy.size() == 2) {
-                const double x = xy[0].toDouble(&ok), y = xy[1].toDouble(&okY);
-                ok = ok && okY;
-                if (ok) runner.click(x, y);
-            }
-        } else if (option == "--key") {
-            const int code = value.toInt(&ok);
-            if (ok) {
-                runner.keyDown(code);
-                runner.keyUp(code);
-            }
+    // Clicks and keys in the order given.
+    const QStringList clicks = parser.values(QStringLiteral("click")), keys = parser.values(QStringLiteral("key"));
+    qsizetype click = 0, key = 0;
+    for (const QString& option : parser.optionNames()) {
+        if (option == QLatin1String("click")) {
+            const QStringList xy = clicks[click++].split(',');
+            bool okX = false, okY = false;
+            const double x = xy.size() == 2 ? xy[0].toDouble(&okX) : 0, y = xy.size() == 2 ? xy[1].toDouble(&okY) : 0;
+            if (!okX || !okY) return usage(program, "--click takes X,Y", parser);
+            runner.click(x, y);
+        } else if (option == QLatin1String("key")) {
+            const int code = keys[key++].toInt(&ok);
+            if (!ok) return usage(program, "--key takes a key code", parser);
+            runner.keyDown(code);
+            runner.keyUp(code);
         }
-        if (!ok) return usage(program);
     }
-    if (path.isEmpty()) return usage(program);
     runner.runFrames(frames);
     if (!runner.savePresentation(path)) {
         std::fprintf(stderr, "%s: cannot write %s\n", program, qPrintable(path));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "BitmapDrawer.h"
+#include "BresenhamLine.h"
 #include "PixelOps.h"
 
 namespace rt {
@@ -67,19 +68,19 @@ void BitmapData::draw(const BitmapData& src, const Matrix& matrix, const ColorTr
     BitmapDrawer::draw(*this, src, matrix, colour, blend, clip, smoothing);
 }
 
+void BitmapData::colorTransform(const IntRect& rect, const ColorTransform& colour) {
+    const IntRect r = rect.intersected({0, 0, width_, height_});
+    const pixel::Tint tint = pixel::Tint::from(colour);
+    if (r.isEmpty() || tint.isIdentity()) return;
+    for (int y = r.y; y < r.bottom(); ++y) tint.applySpan(scanLine(y) + r.x, r.width);
+}
+
 void BitmapData::drawLine(int x0, int y0, int x1, int y1, std::uint32_t argb) {
-    // Bresenham; each end point is painted over what is there, pixels outside are skipped.
+    // Each point is painted over what is there, pixels outside are skipped.
     const std::uint32_t p = pixel::premultiply(argb);
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        if (x0 >= 0 && y0 >= 0 && x0 < width_ && y0 < height_) scanLine(y0)[x0] = pixel::over(p, scanLine(y0)[x0]);
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) err += dy, x0 += stepX;
-        if (e2 <= dx) err += dx, y0 += stepY;
-    }
+    bresenhamLine(x0, y0, x1, y1, [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) scanLine(y)[x] = pixel::over(p, scanLine(y)[x]);
+    });
 }
 
 BitmapData BitmapData::copyRect(const IntRect& rect) const {

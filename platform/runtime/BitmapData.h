@@ -60,6 +60,10 @@ public:
               BlendMode blend = BlendMode::Normal, const IntRect* clip = nullptr,
               bool smoothing = false);
 
+    // Applies a colour transform to the pixels of `rect` in place (clipped to the bitmap), the
+    // same arithmetic draw() uses for its colour transform.
+    void colorTransform(const IntRect& rect, const ColorTransform& colour);
+
     // Draws a one-pixel line with the given colour (end points included).
     void drawLine(int x0, int y0, int x1, int y1, std::uint32_t argb);
 

@@ -1,12 +1,13 @@
 // crowd_shots [output folder] [seed] [movie file]
 // Saves game B's five crowd scenes for one seeded network as PNG files, and prints the network
 // and the crowd layouts.
+#include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "CrowdShots.h"
+#include "cli/ToolCommandLine.h"
 #include "kit/FlxG.h"
 #include "movie/MovieReader.h"
 #include "runtime/AssetLibrary.h"
@@ -14,9 +15,16 @@
 #include "runtime/RuntimeContext.h"
 
 int main(int argc, char** argv) {
-    const std::string folder = argc > 1 ? argv[1] : "crowdshots";
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    const std::string moviePath = argc > 3 ? argv[3] : CORVALIS_MOVIE;
+    QCoreApplication app(argc, argv);
+    cli::ToolCommandLine line("Saves game B's five crowd scenes for one seeded network as PNG files, and prints the "
+                              "network and the crowd layouts.",
+                              {{"folder", "Where the pictures go (default: crowdshots).", true},
+                               {"seed", "The network's random seed (default: 1).", true},
+                               {"movie", "The packed game movie (default: the one built).", true}});
+    line.process(app);
+    const std::string folder = line.argument(0, "crowdshots").toStdString();
+    const std::uint64_t seed = line.number(line.argument(1, "1"), "the seed");
+    const std::string moviePath = line.argument(2, CORVALIS_MOVIE).toStdString();
 
     std::string error;
     const auto movie = rt::MovieReader::readFile(moviePath, &error);

@@ -26,13 +26,7 @@ std::unique_ptr<demo::DemoRoot> makeRoot() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() > 1) {
-        if (!rt::HeadlessShot::wanted(args)) {
-            std::fprintf(stderr, "usage: runtime_demo [--shot FILE.png [--frames N] [--click X,Y]...]\n");
-            return 2;
-        }
-        return rt::HeadlessShot::run("runtime_demo", args, makeRoot(), 60);
-    }
+    if (args.size() > 1) return rt::HeadlessShot::run("runtime_demo", args, makeRoot(), 60);
 
     rt::PlayerWidget window;
     window.setWindowTitle("Runtime demo");

@@ -1,9 +1,10 @@
 #include "Mp3Info.h"
 
-#include <mpg123.h>
-
-#include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include "runtime/Mp3Audio.h"
+#include "runtime/Sound.h"
 
 namespace packer {
 
@@ -25,40 +26,14 @@ void stripId3(std::vector<std::uint8_t>& data) {
 
 Mp3Info Mp3Info::read(std::vector<std::uint8_t> data, const std::string& name) {
     stripId3(data);
-    int err = MPG123_OK;
-    std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> h(mpg123_new(nullptr, &err), &mpg123_delete);
-    if (!h) throw std::runtime_error(name + ": mpg123 could not start");
-    mpg123_param(h.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-    mpg123_format_none(h.get());
-    mpg123_format(h.get(), 44100, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(h.get()) != MPG123_OK || mpg123_feed(h.get(), data.data(), data.size()) != MPG123_OK)
-        throw std::runtime_error(name + ": mpg123 could not take the data");
-
+    std::string error;
+    const std::optional<rt::Mp3Audio> audio = rt::Mp3Audio::decode(data.data(), data.size(), &error);
+    if (!audio) throw std::runtime_error(name + ": " + error);
+    if (audio->sampleRate != rt::Sound::kSampleRate)
+        throw std::runtime_error(name + ": " + std::to_string(audio->sampleRate) + " Hz, not 44,100 Hz");
     Mp3Info info;
-    int channels = 0;
-    std::size_t bytes = 0;
-    for (;;) {
-        off_t frame = 0;
-        unsigned char* audio = nullptr;
-        std::size_t done = 0;
-        int rc = mpg123_decode_frame(h.get(), &frame, &audio, &done);
-        if (rc == MPG123_NEW_FORMAT) {
-            long rate = 0;
-            int encoding = 0;
-            mpg123_getformat(h.get(), &rate, &channels, &encoding);
-            if (rate != 44100) throw std::runtime_error(name + ": not 44,100 Hz");
-            continue;
-        }
-        if (rc == MPG123_OK) {
-            bytes += done;
-            continue;
-        }
-        if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) break;
-        throw std::runtime_error(name + ": not decodable MP3 (" + mpg123_strerror(h.get()) + ")");
-    }
-    if (channels == 0 || bytes == 0) throw std::runtime_error(name + ": holds no MP3 audio");
-    info.stereo = channels == 2;
-    info.sampleCount = static_cast<std::uint32_t>(bytes / (2 * channels));
+    info.stereo = audio->channels == 2;
+    info.sampleCount = static_cast<std::uint32_t>(audio->frames());
     info.frames = std::move(data);
     return info;
 }

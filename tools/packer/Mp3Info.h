@@ -6,13 +6,13 @@
 namespace packer {
 
 // What a DefineSound record needs to know about an MP3 file: its frames without ID3 tags, the
-// channel count and the number of samples per channel, found by decoding it with libmpg123.
+// channel count and the number of samples per channel, found by decoding it (rt::Mp3Audio).
 struct Mp3Info {
     std::vector<std::uint8_t> frames;
     bool stereo = false;
     std::uint32_t sampleCount = 0;
 
-    // Throws std::runtime_error when the data is not 44,100 Hz MP3 or does not decode.
+    // Throws std::runtime_error when the data does not decode or its sample rate is not 44,100 Hz.
     static Mp3Info read(std::vector<std::uint8_t> data, const std::string& name);
 };
 

@@ -1,6 +1,7 @@
 // movie_pack: builds a movie file from asset manifests.
 //   movie_pack --out <file.swf> --document-class <class> --stage <width>x<height> <manifest.txt>...
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,33 +10,27 @@
 #include <vector>
 
 #include "MoviePacker.h"
+#include "cli/ToolCommandLine.h"
 #include "movie/MovieWriter.h"
 
-namespace {
-
-int usage() {
-    std::cerr << "usage: movie_pack --out <file.swf> --document-class <class> --stage <width>x<height> <manifest.txt>...\n";
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    std::string out, documentClass;
+    QCoreApplication app(argc, argv);
+    cli::ToolCommandLine line("Builds a movie file from asset manifests.",
+                              {{"manifest.txt", "An asset set's manifest.", false, true}},
+                              {{"out", "The movie file to write.", "file.swf"},
+                               {"document-class", "The class the player creates.", "class"},
+                               {"stage", "The stage size in pixels, each 1 to 8192.", "width>x<height"}});
+    line.process(app);
+    const std::string out = line.value("out").toStdString();
+    const std::string documentClass = line.value("document-class").toStdString();
     int width = 0, height = 0;
-    std::vector<std::string> manifests;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "--out" && hasValue) out = argv[++i];
-        else if (arg == "--document-class" && hasValue) documentClass = argv[++i];
-        else if (arg == "--stage" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return usage();
-        } else if (arg.starts_with("--")) return usage();
-        else manifests.push_back(arg);
-    }
+    char rest = 0;
+    if (std::sscanf(qPrintable(line.value("stage")), "%dx%d%c", &width, &height, &rest) != 2)
+        line.fail("--stage takes <width>x<height>");
     if (out.empty() || documentClass.empty() || width <= 0 || height <= 0 || width > 8192 || height > 8192)
-        return usage();
+        line.fail("--out, --document-class and --stage are needed");
+    std::vector<std::string> manifests;
+    for (const QString& manifest : line.arguments()) manifests.push_back(manifest.toStdString());
 
     try {
         rt::Movie movie = packer::MoviePacker::pack(manifests, documentClass, width, height);

@@ -2,12 +2,13 @@
 // The editor serves the state for the first five days and the rebels from day 6 on.
 // Usage: times_sim [seed]
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "cli/ToolCommandLine.h"
 #include "runtime/Random.h"
 #include "times/Day.h"
 #include "times/GameStatus.h"
@@ -117,7 +118,11 @@ bool judgeMorning(int day) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned long long seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
+    QCoreApplication app(argc, argv);
+    cli::ToolCommandLine line("Plays ten days of The Varkovia Times with a scripted editor and prints what happens.",
+                              {{"seed", "The random seed (default: 1).", true}});
+    line.process(app);
+    const unsigned long long seed = line.number(line.argument(0, "1"), "the seed");
     rt::Random::seed(seed);
     GameStatus status;
     std::printf("The Varkovia Times: one simulated game (seed %llu)\n", seed);

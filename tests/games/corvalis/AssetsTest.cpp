@@ -92,7 +92,9 @@ TEST_F(AssetsTest, CatalogueNamesEveryFieldOnceAndTheMovieHoldsNoOtherGameSymbol
     for (const Assets::Entry& e : Assets::catalogue()) EXPECT_TRUE(names.insert(e.className).second) << e.className;
     EXPECT_EQ(names.size(), 24u);  // 10 pictures, 2 fonts, 12 sounds
     for (const rt::MovieSymbol& s : movie_->symbols)
-        if (s.className.starts_with("Assets_")) EXPECT_TRUE(names.count(s.className)) << s.className;
+        if (s.className.starts_with("Assets_")) {
+            EXPECT_TRUE(names.count(s.className)) << s.className;
+        }
 }
 
 double rms(const rt::Sound& s, std::size_t from, std::size_t to) {

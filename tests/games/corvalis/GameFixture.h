@@ -74,8 +74,9 @@ protected:
     void saveScreen(const std::string& name) {
         runner->render();
         const char* folder = std::getenv("CORVALIS_SCREENS");
-        if (folder && *folder)
+        if (folder && *folder) {
             EXPECT_TRUE(runner->savePresentation(QString::fromStdString(std::string(folder) + "/" + name + ".png")));
+        }
     }
 
     // True when the person covers the logical point with an opaque pixel, as the crowd's hit test

@@ -160,10 +160,11 @@ TEST_F(GunHudTest, DrawnAfterThreeShots) {
     for (int i = 0; i < 5; ++i) {
         const std::uint32_t c = camera.buffer.getPixel32(370 + 12 * i + 4, 40);
         const int r = (c >> 16) & 0xFF, b = c & 0xFF;
-        if (i < 3)
+        if (i < 3) {
             EXPECT_LT(std::abs(r - b), 24) << "cartridge " << i << std::hex << " " << c;
-        else
+        } else {
             EXPECT_GT(r - b, 60) << "cartridge " << i << std::hex << " " << c;
+        }
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(NamedSpriteTest, LayoutFollowsPositionAndScaleOnly) {
         NamedSprite card;
         NamedSprite& chained = card.setPos(c.x, c.y).setScale(c.scale).setFrame(3);
         EXPECT_EQ(&chained, &card);
-        for (const std::string& name : {"", "Butler", "Ambassadorial Undersecretary"}) {
+        for (const std::string name : {"", "Butler", "Ambassadorial Undersecretary"}) {
             card.setName(name).setVerdict(name.empty() ? "" : "INNOCENT", NamedSprite::kVerdictRed);
             EXPECT_EQ(card.getName(), name);
             EXPECT_EQ(card.pos.x, c.x);

@@ -159,7 +159,9 @@ TEST(NetworkTest, InvariantsOverSeededNetworks) {
             }
             ASSERT_EQ(total, 14);
             ASSERT_EQ(away, (day >= 1 && day <= 3) ? 1 : 0) << "day " << day;
-            if (day >= 1 && day <= 3) ASSERT_EQ(groups[day].back(), n.connections[day - 1][0]);
+            if (day >= 1 && day <= 3) {
+                ASSERT_EQ(groups[day].back(), n.connections[day - 1][0]);
+            }
         }
     }
 }

@@ -174,8 +174,11 @@ TEST_F(WholeGameTest, ASeededRunRepeatsItself) {
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(playGame(Aim::Innocent, "repeat"), nullptr);
         const std::string thisRun = Game::network->peopleIds + "/" + Game::recentKilledPeopleIds;
-        if (run == 0) firstRun = thisRun;
-        else EXPECT_EQ(thisRun, firstRun);
+        if (run == 0) {
+            firstRun = thisRun;
+        } else {
+            EXPECT_EQ(thisRun, firstRun);
+        }
     }
 }
 

@@ -21,14 +21,16 @@ rt::MovieSymbol bitmapSymbol(std::uint16_t id, const std::string& name, int w, i
     auto bmp = std::make_shared<rt::BitmapData>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) bmp->setPixel32(x, y, colourAt(x, y));
-    rt::MovieSymbol s{rt::MovieSymbol::Kind::Bitmap, id, name};
+    rt::MovieSymbol s{.kind = rt::MovieSymbol::Kind::Bitmap, .id = id, .className = name,
+                      .bitmap = {}, .sound = {}, .font = {}};
     s.bitmap = bmp;
     return s;
 }
 
 rt::MovieSymbol soundSymbol(std::uint16_t id, const std::string& name, double seconds) {
     const auto buffer = assets::SampleBuffer::generate(1, seconds, [](double t) { return float(0.3 * std::sin(t * 2 * 3.14159 * 440)); });
-    rt::MovieSymbol s{rt::MovieSymbol::Kind::Sound, id, name};
+    rt::MovieSymbol s{.kind = rt::MovieSymbol::Kind::Sound, .id = id, .className = name,
+                      .bitmap = {}, .sound = {}, .font = {}};
     s.sound = std::make_shared<rt::SoundAsset>();
     s.sound->mp3 = assets::Mp3Encoder::encode(buffer);
     s.sound->sampleCount = std::uint32_t(buffer.frames());
@@ -39,7 +41,8 @@ rt::MovieSymbol fontSymbol(std::uint16_t id, const std::string& name, const std:
     std::string error;
     auto font = rt::FontFile::load(kPixelFont, family, {{0x20, 0x7E}}, 8, &error);
     if (!font) throw std::runtime_error("test font: " + error);
-    rt::MovieSymbol s{rt::MovieSymbol::Kind::Font, id, name};
+    rt::MovieSymbol s{.kind = rt::MovieSymbol::Kind::Font, .id = id, .className = name,
+                      .bitmap = {}, .sound = {}, .font = {}};
     s.font = font;
     return s;
 }

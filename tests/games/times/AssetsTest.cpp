@@ -112,8 +112,11 @@ TEST_F(PackedMovie, SoundsHaveTheirLengthsAndAreHeard) {
         ASSERT_TRUE(decoded) << e.className << ": " << error;
         EXPECT_NEAR(decoded->seconds(), e.seconds, kTolerance) << e.className << " as decoded";
         const bool nearSilent = std::string(e.className) == Assets::nullSound.name;
-        if (nearSilent) EXPECT_LT(peakOf(*decoded), 0.01f) << e.className;
-        else EXPECT_GT(peakOf(*decoded), 0.3f) << e.className;
+        if (nearSilent) {
+            EXPECT_LT(peakOf(*decoded), 0.01f) << e.className;
+        } else {
+            EXPECT_GT(peakOf(*decoded), 0.3f) << e.className;
+        }
     }
 }
 

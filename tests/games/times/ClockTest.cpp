@@ -47,7 +47,9 @@ TEST_F(ClockTest, HandsTurnOverTheDay) {
         const auto [hx, hy] = towards(c.hour, 12);
         const auto [hx2, hy2] = towards(c.hour, 18);
         EXPECT_TRUE(colourNear(surface, hx, hy, kBlack)) << c.fraction;
-        if (c.hour != c.minute) EXPECT_FALSE(colourNear(surface, hx2, hy2, kBlack)) << c.fraction;
+        if (c.hour != c.minute) {
+            EXPECT_FALSE(colourNear(surface, hx2, hy2, kBlack)) << c.fraction;
+        }
         // The minute hand reaches the rim.
         const auto [mx, my] = towards(c.minute, 18);
         EXPECT_TRUE(colourNear(surface, mx, my, kBlack)) << c.fraction;

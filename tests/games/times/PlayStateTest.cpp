@@ -187,7 +187,9 @@ TEST_P(PlayStateDayRun, TimeRunsAndStoriesArrive) {
     EXPECT_EQ(timesStarted(kAlarm), 1);
     EXPECT_EQ(timesStarted(kDayOver), 1);
     for (const auto& s : runner_->soundsStarted())
-        if (s.name == kAlarm || s.name == kDayOver) EXPECT_NEAR(s.volume, 0.25 * kit::FlxG::volume, 1e-9) << s.name;
+        if (s.name == kAlarm || s.name == kDayOver) {
+            EXPECT_NEAR(s.volume, 0.25 * kit::FlxG::volume, 1e-9) << s.name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PlayStateDayRun,

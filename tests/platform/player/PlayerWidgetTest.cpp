@@ -70,7 +70,9 @@ TEST_F(PlayerWidgetTest, ALargerWidgetShowsTheStageTopLeftAndTheBackgroundBeyond
     expectStageAt(image, 8, 6);
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 20; ++x)
-            if (x >= 8 || y >= 6) ASSERT_EQ(image.pixel(x, y), kBackground) << x << "," << y;
+            if (x >= 8 || y >= 6) {
+                ASSERT_EQ(image.pixel(x, y), kBackground) << x << "," << y;
+            }
 }
 
 TEST_F(PlayerWidgetTest, ASmallerWidgetCutsTheStageOffWithoutScaling) {
@@ -157,8 +159,11 @@ TEST_F(PlayerWidgetTest, PausedShowsANoticeOverTheStageOnly) {
     // Every stage pixel is covered by the notice (dimmed or lettered); the background beyond is not.
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 12; ++x) {
-            if (x < 8 && y < 6) ASSERT_NE(paused.pixel(x, y), running.pixel(x, y)) << x << "," << y;
-            else ASSERT_EQ(paused.pixel(x, y), kBackground) << x << "," << y;
+            if (x < 8 && y < 6) {
+                ASSERT_NE(paused.pixel(x, y), running.pixel(x, y)) << x << "," << y;
+            } else {
+                ASSERT_EQ(paused.pixel(x, y), kBackground) << x << "," << y;
+            }
         }
     send(QEvent::WindowActivate);
     EXPECT_EQ(grab(12, 8), running);

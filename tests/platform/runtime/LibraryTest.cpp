@@ -31,15 +31,19 @@ protected:
     RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override {
         auto movie = std::make_shared<Movie>();
-        MovieSymbol picture{MovieSymbol::Kind::Bitmap, 1, "Assets_mute"};
+        MovieSymbol picture{.kind = MovieSymbol::Kind::Bitmap, .id = 1, .className = "Assets_mute",
+                            .bitmap = {}, .sound = {}, .font = {}};
         picture.bitmap = std::make_shared<BitmapData>(24, 12, 0xFF00FF00);
-        MovieSymbol noise{MovieSymbol::Kind::Sound, 2, "Assets_click"};
+        MovieSymbol noise{.kind = MovieSymbol::Kind::Sound, .id = 2, .className = "Assets_click",
+                          .bitmap = {}, .sound = {}, .font = {}};
         noise.sound = std::make_shared<SoundAsset>();
         noise.sound->mp3 = {0x00, 0x01, 0x02, 0x03};  // not MP3 data
-        MovieSymbol music{MovieSymbol::Kind::Sound, 4, "Assets_music"};
+        MovieSymbol music{.kind = MovieSymbol::Kind::Sound, .id = 4, .className = "Assets_music",
+                          .bitmap = {}, .sound = {}, .font = {}};
         music.sound = std::make_shared<SoundAsset>();
         music.sound->mp3 = silentMp3();
-        MovieSymbol face{MovieSymbol::Kind::Font, 3, "Assets_feedFont"};
+        MovieSymbol face{.kind = MovieSymbol::Kind::Font, .id = 3, .className = "Assets_feedFont",
+                         .bitmap = {}, .sound = {}, .font = {}};
         face.font = std::make_shared<FontData>();
         face.font->family = "FEED";
         movie->symbols = {noise, music, picture, face};

@@ -25,16 +25,16 @@ std::shared_ptr<FontData> pixelFont() {
     f->ascent = 6 * kPx;
     f->descent = 2 * kPx;
     f->leading = 1 * kPx;
-    FontData::Glyph space{' ', std::int16_t(2 * kPx)};
-    FontData::Glyph a{'a', std::int16_t(4 * kPx)};
+    FontData::Glyph space{.code = ' ', .advance = std::int16_t(2 * kPx), .bounds = {}, .path = {}};
+    FontData::Glyph a{.code = 'a', .advance = std::int16_t(4 * kPx), .bounds = {}, .path = {}};
     addRect(a, 0, -5, 3, 0);
-    FontData::Glyph b{'b', std::int16_t(4 * kPx)};
+    FontData::Glyph b{.code = 'b', .advance = std::int16_t(4 * kPx), .bounds = {}, .path = {}};
     addRect(b, 0, -1, 1, 0);
-    FontData::Glyph o{'o', std::int16_t(4 * kPx)};
+    FontData::Glyph o{.code = 'o', .advance = std::int16_t(4 * kPx), .bounds = {}, .path = {}};
     addRect(o, 0, -5, 3, 0);
     addRect(o, 1, -4, 2, -1);
     // "v": a slanted wedge off the pixel grid, as outline faces have.
-    FontData::Glyph v{'v', std::int16_t(4 * kPx)};
+    FontData::Glyph v{.code = 'v', .advance = std::int16_t(4 * kPx), .bounds = {}, .path = {}};
     using C = FontData::PathCommand;
     v.path = {{C::MoveTo, 0, -5 * kPx}, {C::LineTo, 7 * kPx / 2, -5 * kPx}, {C::LineTo, 9 * kPx / 5, 0}, {C::LineTo, 0, -5 * kPx}};
     f->glyphs = {space, a, b, o, v};
@@ -152,8 +152,11 @@ TEST_F(TextFieldTest, UnsmoothedTextCoversEachPixelFullyOrNotAtAll) {
     EXPECT_EQ(greys(crisp), 0);
     // The same glyphs in the same places: every crisp pixel is one the smooth text touches.
     for (int y = 0; y < crisp.height(); ++y)
-        for (int x = 0; x < crisp.width(); ++x)
-            if (crisp.getPixel32(x, y)) EXPECT_NE(smooth.getPixel32(x, y) >> 24, 0u) << x << "," << y;
+        for (int x = 0; x < crisp.width(); ++x) {
+            if (crisp.getPixel32(x, y)) {
+                EXPECT_NE(smooth.getPixel32(x, y) >> 24, 0u) << x << "," << y;
+            }
+        }
     EXPECT_EQ(crisp.getPixel32(2, 2 + 1), 0xFF336699u) << "the wedge's top left corner";
 }
 

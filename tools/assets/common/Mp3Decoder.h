@@ -6,7 +6,7 @@
 
 namespace assets {
 
-// Decodes MP3 data with libmpg123 (gapless), for checking what the encoder made.
+// Decodes MP3 data with the runtime's decoder (rt::Mp3Audio), for checking what the encoder made.
 class Mp3Decoder {
 public:
     // Throws std::runtime_error on data it cannot decode.

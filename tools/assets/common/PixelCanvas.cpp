@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/BresenhamLine.h"
+
 namespace assets {
 
 PixelCanvas::PixelCanvas(int width, int height) : image_(width, height, QImage::Format_ARGB32) { image_.fill(0); }
@@ -58,16 +60,9 @@ void PixelCanvas::dottedRect(int x, int y, int w, int h, QRgb colour) {
 }
 
 void PixelCanvas::line(int x0, int y0, int x1, int y1, QRgb colour, int thickness) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        fillRect(x0 - (thickness - 1) / 2, y0 - (thickness - 1) / 2, thickness, thickness, colour);
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
-    }
+    rt::bresenhamLine(x0, y0, x1, y1, [&](int x, int y) {
+        fillRect(x - (thickness - 1) / 2, y - (thickness - 1) / 2, thickness, thickness, colour);
+    });
 }
 
 void PixelCanvas::disc(double cx, double cy, double radius, QRgb colour) { ring(cx, cy, -1.0, radius, colour); }

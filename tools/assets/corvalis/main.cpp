@@ -8,6 +8,7 @@
 #include "CorvalisSounds.h"
 #include "GamePictures.h"
 #include "PeopleSheet.h"
+#include "cli/ToolCommandLine.h"
 #include "common/AssetSet.h"
 
 using namespace corvalis_assets;
@@ -44,14 +45,12 @@ void make(assets::AssetSet& set, const char* licenceFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_corvalis_assets <output folder>\n");
-        return 2;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    cli::ToolCommandLine line("Draws, synthesises and lists game B's media into an asset folder.", {{"folder", "The asset folder to write."}});
+    line.process(app);
     try {
-        assets::AssetSet set(argv[1]);
+        assets::AssetSet set(line.argument(0).toStdString());
         make(set, CORVALIS_LICENCE_DIR);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_corvalis_assets: %s\n", e.what());

@@ -7,6 +7,7 @@
 
 #include "KitPictures.h"
 #include "KitSounds.h"
+#include "cli/ToolCommandLine.h"
 #include "common/AssetSet.h"
 
 using namespace kit_assets;
@@ -36,14 +37,12 @@ void make(assets::AssetSet& set) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_kit_assets <output folder>\n");
-        return 2;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    cli::ToolCommandLine line("Draws and synthesises the framework's pictures, sounds and system font into an asset folder.", {{"folder", "The asset folder to write."}});
+    line.process(app);
     try {
-        assets::AssetSet set(argv[1]);
+        assets::AssetSet set(line.argument(0).toStdString());
         make(set);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_kit_assets: %s\n", e.what());

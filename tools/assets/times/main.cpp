@@ -12,6 +12,7 @@
 #include "TimesSounds.h"
 #include "WidgetPictures.h"
 #include "WorkDayPicture.h"
+#include "cli/ToolCommandLine.h"
 #include "common/AssetSet.h"
 #include "times/Assets.h"
 
@@ -96,15 +97,14 @@ void make(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make_times_assets <output folder>\n";
-        return 2;
-    }
     // Lettering reads font files through Qt, which needs a GUI application but no screen.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    cli::ToolCommandLine line("Draws and synthesises The Varkovia Times' pictures and sounds into an asset folder.",
+                              {{"folder", "The asset folder to write."}});
+    line.process(app);
     try {
-        make(argv[1]);
+        make(line.argument(0).toStdString());
     } catch (const std::exception& e) {
         std::cerr << "make_times_assets: " << e.what() << "\n";
         return 1;
