@@ -28,19 +28,19 @@ set(GAMES_HOMEPAGE "https://varkovia.invalid" CACHE STRING
     "The games' web home; its screenshots/ folder publishes docs/screenshots")
 set(GAMES_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../launcher/packaging)
 
-# The escaped forms of the paragraphs of a description.txt (separated by blank lines): XML
-# paragraphs in <out_xml>, man page text in <out_roff>, and a Debian extended description in
-# <out_deb>.
+# The forms of a description.txt (plain paragraphs of lines under 80 characters, separated by
+# blank lines): XML paragraphs in <out_xml>, man page text in <out_roff>, and the text as it is
+# for a Debian extended description (CPack marks the blank lines) in <out_deb>.
 function(game_description_forms file out_xml out_roff out_deb)
   file(READ ${file} text)
   string(STRIP "${text}" text)
+  set(${out_deb} "${text}" PARENT_SCOPE)
   string(REPLACE ";" "@SEMICOLON@" text "${text}")
   string(REGEX REPLACE "\n[ \t]*\n+" "@PARAGRAPH@" text "${text}")
   string(REPLACE "\n" " " text "${text}")
   string(REPLACE "@PARAGRAPH@" ";" paragraphs "${text}")
   set(xml "")
   set(roff "")
-  set(deb "")
   foreach(p IN LISTS paragraphs)
     string(REPLACE "@SEMICOLON@" ";" p "${p}")
     string(REPLACE "&" "&amp;" px "${p}")
@@ -53,14 +53,9 @@ function(game_description_forms file out_xml out_roff out_deb)
       string(APPEND roff ".PP\n")
     endif()
     string(APPEND roff "${pr}\n")
-    if(deb)
-      string(APPEND deb "\n.\n")
-    endif()
-    string(APPEND deb "${p}")
   endforeach()
   set(${out_xml} "${xml}" PARENT_SCOPE)
   set(${out_roff} "${roff}" PARENT_SCOPE)
-  set(${out_deb} "${deb}" PARENT_SCOPE)
 endfunction()
 
 # A file compressed the way Debian ships documentation (gzip -9n: no name, no time stamp).

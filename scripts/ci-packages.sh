@@ -55,7 +55,7 @@ for game in "${games[@]}"; do
   deb=$(deb_of "$package")
   echo "-- $(basename "$deb"): $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
   # Files with their modes and owners; folders follow from the files.
-  dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort >"$work/$package.contents"
+  dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6, $1, $2}' | LC_ALL=C sort >"$work/$package.contents"
   diff -u "$here/tests/packaging/$package.contents" "$work/$package.contents" ||
     fail "$package holds other files than tests/packaging/$package.contents"
   lintian --fail-on error --display-info "$deb" || fail "lintian reports errors in $package"
@@ -88,7 +88,7 @@ base="$cache/bookworm-$key.tar"
   flock 9
   if [ ! -s "$base" ]; then
     echo "== Making a Debian 12 root (cached in $cache)"
-    mmdebstrap --quiet --variant=apt "${aptopts[@]}" bookworm "$base.part" "${sources[@]}"
+    mmdebstrap --quiet --variant=apt --format=tar "${aptopts[@]}" bookworm "$base.part" "${sources[@]}"
     mv "$base.part" "$base"
   fi
 ) 9>"$cache/lock"
