@@ -105,20 +105,26 @@ for game in "${games[@]}"; do
   find "$cache/archives" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} +
   cp "$deb" "$root/tmp/"
   chroot "$root" apt-get -qq update
-  DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get -q -y install "./tmp/$(basename "$deb")" >"$work/$package-apt.log" ||
+  # Without the recommended packages: what the package depends on must be enough to play.
+  DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get -q -y -o Dpkg::Use-Pty=0 --no-install-recommends \
+    install "./tmp/$(basename "$deb")" >"$work/$package-apt.log" 2>&1 ||
     { cat "$work/$package-apt.log"; fail "apt could not install $package"; continue; }
-  tail -n1 "$work/$package-apt.log"
+  grep -E '^[0-9]+ upgraded' "$work/$package-apt.log"
   # Keeps what apt downloaded for the next run; the next root is fresh all the same.
   cp -n "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
   rm -f "$root/tmp/$(basename "$deb")"
 
+  # A player with a session's runtime folder, as a desktop login gives one.
   chroot "$root" useradd --create-home player
-  user="$(chroot "$root" id -u player):$(chroot "$root" id -g player)"
+  uid=$(chroot "$root" id -u player)
+  gid=$(chroot "$root" id -g player)
+  install -d -m 700 -o "$uid" -g "$gid" "$root/run/user/$uid"
+  user="$uid:$gid"
   DISPLAY="$display" "$checker" --root "$root" --desktop "/usr/share/applications/$id.desktop" --user "$user" \
     --title "$title" --size "$size" --movie "$movie" --shot "$build/installed_$package.png" ||
     fail "$package does not start as a player expects"
 
-  DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get -qq -y remove "$package" >/dev/null
+  DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get -qq -y -o Dpkg::Use-Pty=0 remove "$package" >/dev/null
   if chroot "$root" dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' ||
     [ -n "$(find "$root/usr" -path "*$id*" -o -path "*/$package/*" | head -n1)" ]; then
     fail "removing $package leaves it or its files behind"

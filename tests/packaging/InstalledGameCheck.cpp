@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QSet>
 #include <QThread>
 
 #include "DesktopEntry.h"
+#include "ScreenPicture.h"
 #include "X11Windows.h"
 
 namespace packagetest {
@@ -14,18 +14,6 @@ namespace packagetest {
 namespace {
 
 constexpr int kWaitMs = 30000;
-
-// How many colours a picture has, counted up to `enough`: a window that shows the game has many,
-// one that stays blank has one.
-int colourCount(const QImage& image, int enough) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(image.pixel(x, y) & 0xFFFFFF);
-            if (colours.size() >= enough) return enough;
-        }
-    return int(colours.size());
-}
 
 QString sizeText(const QSize& size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
@@ -58,6 +46,7 @@ bool InstalledGameCheck::run(const Expected& expected, const QString& shotPath) 
     env.insert("HOME", "/tmp");
     env.insert("LANG", "C.UTF-8");
     env.insert("DISPLAY", display_);
+    env.insert("XDG_RUNTIME_DIR", "/run/user/" + user_.section(':', 0, 0));
     // No sound server is reached, so that no machine plays the game aloud.
     env.insert("PULSE_SERVER", "unix:/nonexistent/pulse");
     QProcess game;
@@ -73,12 +62,13 @@ bool InstalledGameCheck::run(const Expected& expected, const QString& shotPath) 
         passed &= check(size == expected.clientSize,
                         "client size " + sizeText(size) + ", expected " + sizeText(expected.clientSize));
         passed &= check(QFile::exists(movie), expected.movieFile + " in the root's /tmp while the game runs");
+        // The game's first screen: at least 5 % of the window off its background colour.
         QImage picture;
-        for (int tries = 0; tries < 80 && colourCount(picture, 16) < 16; ++tries) {
+        for (int tries = 0; tries < 80 && launchertest::shareOffBackground(picture) < 0.05; ++tries) {
             if (tries) QThread::msleep(250);
             picture = x.grab(windows[0]);
         }
-        passed &= check(colourCount(picture, 16) >= 16, "the window shows the game (16 colours or more)");
+        passed &= check(launchertest::shareOffBackground(picture) >= 0.05, "the window shows the game's first screen");
         if (!shotPath.isEmpty() && !picture.isNull()) picture.save(shotPath);
         x.requestClose(windows[0]);
     }

@@ -19,7 +19,8 @@ public:
     };
 
     // root: the Debian root; desktopFile: the entry's path inside the root; user: "uid:gid" the
-    // game runs as; display: the X server's display name.
+    // game runs as, whose runtime folder /run/user/<uid> is in the root; display: the X
+    // server's display name.
     InstalledGameCheck(QString root, QString desktopFile, QString user, QString display);
 
     // Runs the game once. True when every check passed; each check's result is in report().
