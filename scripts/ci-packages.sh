@@ -35,7 +35,8 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== Building the packages"
-mapfile -t debs < <(PACKAGE_BUILD_DIR="${PACKAGE_BUILD_DIR:-$build-packages}" bash "$here/scripts/package.sh")
+PACKAGE_BUILD_DIR="${PACKAGE_BUILD_DIR:-$build-packages}" bash "$here/scripts/package.sh" >"$work/debs"
+mapfile -t debs <"$work/debs"
 
 deb_of() {
   local d
