@@ -7,6 +7,7 @@
 #include "ReferencePicture.h"
 #include "corvalis/GameFixture.h"
 #include "corvalis/MenuState.h"
+#include "corvalis/PlayState.h"
 #include "kit/FlxCamera.h"
 #include "kit/FlxG.h"
 #include "kit/FlxText.h"
@@ -108,6 +109,22 @@ TEST_F(CorvalisPictures, CaptionBarAndButton) {
     ASSERT_EQ(current<corvalis::MenuState>()->titleText->getText(), "MISSION ACCOMPLISHED!");
     runner->render();
     EXPECT_TRUE(ReferencePicture::matches(runner->screen().copy(QRect(100, 350, 250, 30)), "caption-bar"));
+}
+
+// The lower part of the crowd window and the day's caption under it, for the first three moments:
+// their light overlays lie over the crowd in "screen", "multiply" and "overlay" blending.
+TEST_F(CorvalisPictures, DayScreensInEachBlendMode) {
+    click(*current<corvalis::MenuState>()->nextButton);
+    auto* play = current<corvalis::PlayState>();
+    ASSERT_NE(play, nullptr);
+    const char* const names[] = {"day-screen", "day-multiply", "day-overlay"};
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(names[day]);
+        if (day > 0) click(*play->nextButton);
+        ASSERT_EQ(play->curDay, day);
+        runner->render();
+        EXPECT_TRUE(ReferencePicture::matches(runner->screen().copy(QRect(100, 240, 250, 140)), names[day]));
+    }
 }
 
 }  // namespace
