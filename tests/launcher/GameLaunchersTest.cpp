@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QThread>
-#include <algorithm>
 #include <ostream>
 
 #include "E2eSandbox.h"
+#include "ScreenPicture.h"
 #include "X11Windows.h"
 
 namespace {
 
 using launchertest::E2eSandbox;
+using launchertest::shareOffBackground;
 using launchertest::X11Windows;
 
 constexpr int kWaitMs = 20000;
@@ -40,18 +40,6 @@ const GameLauncher kLaunchers[] = {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Share of the picture's pixels that differ from its most common colour: 0 for a blank window.
-double shareOffBackground(const QImage& image) {
-    if (image.isNull()) return 0;
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
-    int most = 0;
-    for (int n : counts) most = std::max(most, n);
-    const double all = double(image.width()) * image.height();
-    return (all - most) / all;
 }
 
 class GameLauncherEndToEnd : public testing::TestWithParam<GameLauncher> {
