@@ -1,0 +1,26 @@
+#include "kit/PauseNotice.h"
+
+#include "kit/FlxCamera.h"
+
+namespace kit {
+
+PauseNotice::PauseNotice(int width) : title_(0, 0, width, kTitle), hint_(0, 0, width, kHint) {
+    // The system face is drawn pixel for pixel at size 8; the title at twice that.
+    title_.setFormat("", 16, 0xFFFFFF, "center");
+    hint_.setFormat("", 8, 0xFFFFFF, "center");
+}
+
+void PauseNotice::draw(FlxCamera& camera) {
+    const int width = camera.buffer.width();
+    const int height = camera.buffer.height();
+    camera.drawRect({0, 0, width, height}, kDim);
+    constexpr int kGap = 6;
+    const double block = title_.height + kGap + hint_.height;
+    title_.x = hint_.x = 0;
+    title_.y = int((height - block) / 2);
+    hint_.y = title_.y + title_.height + kGap;
+    title_.draw();
+    hint_.draw();
+}
+
+}  // namespace kit
