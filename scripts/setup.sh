@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, run and test.
+# Installs the Debian packages the project needs to build, run and test, and those named as arguments.
 # Idempotent: packages already present are not fetched again.
 set -euo pipefail
 
@@ -12,7 +12,10 @@ packages=(
   clang
   fonts-dejavu-core fonts-bebas-neue fonts-blankenburg xfonts-base
   xvfb xauth xdotool x11-utils imagemagick sox
+  openbox
 )
+# A script that needs more (a measurement) names its packages as arguments.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -22,20 +22,28 @@ X11Windows::~X11Windows() {
 
 std::vector<X11Windows::Window> X11Windows::find(const std::string& title) {
     std::vector<Window> found;
-    ::Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
+    // A window manager puts each top-level window into a frame of its own: one level further down.
+    findIn(DefaultRootWindow(display_), title, 2, found);
+    return found;
+}
+
+void X11Windows::findIn(Window parent, const std::string& title, int depth, std::vector<Window>& found) {
+    ::Window root = 0, ignored = 0, *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return found;
+    if (!XQueryTree(display_, parent, &root, &ignored, &children, &count)) return;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
         char* name = nullptr;
+        bool matched = false;
         if (XFetchName(display_, children[i], &name) && name) {
-            if (title == name) found.push_back(children[i]);
+            matched = title == name;
             XFree(name);
         }
+        if (matched) found.push_back(children[i]);
+        else if (depth > 1) findIn(children[i], title, depth - 1, found);
     }
     if (children) XFree(children);
-    return found;
 }
 
 std::vector<X11Windows::Window> X11Windows::waitFor(const std::string& title, int timeoutMs, std::size_t count) {
@@ -81,6 +89,24 @@ void X11Windows::requestClose(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
+}
+
+bool X11Windows::waitForWindowManager(int timeoutMs) {
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool present = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                                                AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+                             items > 0;
+        if (data) XFree(data);
+        if (present) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 }  // namespace launchertest
