@@ -127,9 +127,12 @@ TEST_P(Fullscreen, FillsTheScreenAtTheLargestWholeZoomAndClicksLandWhereTheyDoIn
             const QPoint corner = c.offset + QPoint(lx, ly) * c.zoom;
             const QRgb colour = full.pixel(corner) & 0xFFFFFF;
             if ((full.pixel(corner + QPoint(c.zoom - 1, c.zoom - 1)) & 0xFFFFFF) != colour) ++blocksNotWhole;
-            if (2 * lx + 1 >= windowed.width() || 2 * ly + 1 >= windowed.height()) continue;
+            const QRgb before = 2 * lx + 1 < windowed.width() && 2 * ly + 1 < windowed.height()
+                                    ? windowedPicture.pixel(2 * lx + 1, 2 * ly + 1) & 0xFFFFFF
+                                    : 0;
+            if (before == 0) continue;  // not shown in the window (below the screen's edge) or black
             ++compared;
-            same += (windowedPicture.pixel(2 * lx + 1, 2 * ly + 1) & 0xFFFFFF) == colour;
+            same += before == colour;
         }
     EXPECT_EQ(outsideNotBlack, 0) << "the border is not black: wrong offset";
     EXPECT_LT(blocksNotWhole, c.logical.width() * c.logical.height() / 100) << "not whole blocks of " << c.zoom;
@@ -142,7 +145,7 @@ TEST_P(Fullscreen, FillsTheScreenAtTheLargestWholeZoomAndClicksLandWhereTheyDoIn
     bool left = false;
     for (int tries = 0; tries < 40 && !left; ++tries) {
         QThread::msleep(250);
-        left = shareDiffering(x.grab(window), full) > 0.3;
+        left = shareDiffering(x.grab(window).copy(shown), full.copy(shown)) > 0.3;
     }
     EXPECT_TRUE(left) << "the click on the button at " << at.x() << "," << at.y() << " did not press it";
     x.grab(window).save(QString::fromUtf8(SCREENSHOT_DIR) + "/fullscreen_" + c.caseName + "_pressed.png");

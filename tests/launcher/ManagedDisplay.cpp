@@ -38,7 +38,8 @@ bool ManagedDisplay::startServer(QSize screen) {
     server_.setProgram("sh");
     server_.setArguments({"-c", "exec Xvfb -displayfd 3 -screen 0 " + geometry + " -nolisten tcp 3>\"$1\"", "sh",
                           numberFile});
-    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.setStandardOutputFile(QProcess::nullDevice());
+    server_.setStandardErrorFile(QProcess::nullDevice());  // it reports the displays it found taken
     server_.start();
     if (!server_.waitForStarted(kWaitMs)) {
         why_ = "Xvfb did not start";

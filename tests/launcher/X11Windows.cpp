@@ -1,5 +1,6 @@
 #include "X11Windows.h"
 
+#include <QRect>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -65,11 +66,23 @@ QSize X11Windows::clientSize(Window window) {
 QImage X11Windows::grab(Window window) {
     QSize size = clientSize(window);
     if (size.isEmpty()) return {};
-    XImage* image = XGetImage(display_, window, 0, 0, size.width(), size.height(), AllPlanes, ZPixmap);
-    if (!image) return {};
+    // Only the part on the screen can be read (a window manager may place a tall window partly
+    // below the screen's edge); the rest stays black.
+    int left = 0, top = 0;
+    ::Window child = 0;
+    const ::Window root = DefaultRootWindow(display_);
+    XTranslateCoordinates(display_, window, root, 0, 0, &left, &top, &child);
+    const QRect onScreen = QRect(QPoint(left, top), size) &
+                           QRect(0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                                 DisplayHeight(display_, DefaultScreen(display_)));
     QImage out(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) out.setPixel(x, y, XGetPixel(image, x, y) & 0xFFFFFF);
+    out.fill(Qt::black);
+    if (onScreen.isEmpty()) return out;
+    const QRect part = onScreen.translated(-left, -top);
+    XImage* image = XGetImage(display_, window, part.x(), part.y(), part.width(), part.height(), AllPlanes, ZPixmap);
+    if (!image) return {};
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) out.setPixel(part.x() + x, part.y() + y, XGetPixel(image, x, y) & 0xFFFFFF);
     XDestroyImage(image);
     return out;
 }
