@@ -42,7 +42,7 @@ for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "the sound server did not start:" >&2; cat "$work/pulse.log" >&2; exit 1; }
 pactl set-default-sink check
 
-parec --device=check.monitor --format=s16le --rate=44100 --channels=2 --raw >"$work/recording.raw" &
+parec --device=check.monitor --format=s16le --rate=44100 --channels=2 --raw >"$work/recording.raw" 2>/dev/null &
 pids+=($!)
 if [ "$load" -gt 0 ]; then
   stress-ng --cpu "$load" --timeout "$((seconds + 10))s" --quiet &
