@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "runtime/AudioMixer.h"
-#include "runtime/QtAudioOutput.h"
+#include "audio/qt/QtAudioOutput.h"
 #include "runtime/Sound.h"
 
 int main(int argc, char** argv) {

@@ -52,13 +52,21 @@ sleep 1
 
 QT_QPA_PLATFORM=offscreen "$build/bin/audio_tone" --seconds "$seconds" &
 tone=$!
-sleep 5
-latency=$(pactl list sink-inputs | grep -E 'Buffer Latency|Sink Latency' | sed 's/^[[:space:]]*//' | paste -sd';' -)
-loadavg=$(cut -d' ' -f1 /proc/loadavg)
-wait $tone
+# Every few seconds: what the server holds of the stream plus the sink's own delay, which is how
+# long a sound started now takes to be heard (less the few milliseconds until the next feed).
+latencies=()
+loads=()
+sleep 3
+while kill -0 $tone 2>/dev/null; do
+  total=$(pactl list sink-inputs 2>/dev/null | awk '/Buffer Latency|Sink Latency/ { sum += $3; n++ } END { if (n) printf "%.0f", sum / 1000 }')
+  [ -n "$total" ] && latencies+=("$total")
+  loads+=("$(cut -d' ' -f1 /proc/loadavg)")
+  sleep 5
+done
+wait $tone || true
 sleep 1
 
-echo "busy workers: $load on $(nproc) cores; load average while playing: $loadavg"
-echo "stream latency (server): ${latency:-not reported}"
+echo "busy workers: $load on $(nproc) cores; load average while playing: ${loads[*]}"
+echo "stream + sink latency, ms, every 5 s: ${latencies[*]:-not reported}"
 sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/recording.raw" -n stats 2>&1 | grep -E 'RMS lev dB|Length s' | head -2
 "$build/bin/silence_gaps" "$work/recording.raw"

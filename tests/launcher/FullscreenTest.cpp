@@ -110,8 +110,15 @@ TEST_P(Fullscreen, FillsTheScreenAtTheLargestWholeZoomAndClicksLandWhereTheyDoIn
 
     ASSERT_TRUE(key(window, c.enterKeys));
     ASSERT_TRUE(waitForSize(x, window, c.screen)) << "not fullscreen with " << c.enterKeys;
-    QThread::msleep(500);  // a frame or two at the new size
-    const QImage full = x.grab(window);
+    // The first frame at the new size has black in its corner (every case here has a border).
+    QImage full;
+    for (int tries = 0; tries < 80; ++tries) {
+        full = x.grab(window);
+        if (!full.isNull() && (full.pixel(0, 0) & 0xFFFFFF) == 0) break;
+        QThread::msleep(250);
+    }
+    QThread::msleep(300);
+    full = x.grab(window);
     ASSERT_EQ(full.size(), c.screen);
     full.save(QString::fromUtf8(SCREENSHOT_DIR) + "/fullscreen_" + c.caseName + ".png");
 
