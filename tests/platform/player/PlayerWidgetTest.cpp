@@ -11,6 +11,7 @@
 #include "player/PlayerWidget.h"
 #include "player/Viewport.h"
 #include "runtime/AudioMixer.h"
+#include "runtime/RuntimeContext.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ protected:
         widget.setBackgroundColor(QColor::fromRgba(kBackground));
         widget.play(std::move(owned));
     }
-    void TearDown() override { rt::AudioMixer::instance().setOutput(nullptr); }
 
     QImage grab(int width, int height) {
         widget.resize(width, height);
@@ -51,6 +51,7 @@ protected:
     }
 
     QApplication& application = app();  // before any widget
+    rt::RuntimeContext context_;  // fresh per test; outlives the widget
     rt::PlayerWidget widget;
     RecordingRoot* root = nullptr;
 };
