@@ -17,6 +17,7 @@ using corvalis::Crowd;
 
 const char* const kSceneNames[] = {"walking", "movie", "bus", "rally", "running"};
 constexpr std::uint32_t kGroundColor = 0xFF202020;
+constexpr std::uint32_t kHudColor = 0xFF2B211C;  // the backdrop's margin, where the HUD's cards lie
 
 }  // namespace
 
@@ -66,8 +67,7 @@ bool CrowdShots::shootSaboteur(Crowd& crowd) {
 
 bool CrowdShots::stamps() {
     using corvalis::NamedSprite;
-    camera_.fill(kGroundColor);
-    backdrop_->draw();
+    camera_.fill(kHudColor);
     // Seven costumes a row, each once guilty and once innocent, at the HUD's card scale.
     for (int frame = 1; frame <= 14; ++frame) {
         for (int verdict = 0; verdict < 2; ++verdict) {
