@@ -28,6 +28,9 @@ public:
 
     // Shadow colour drawn one pixel right and down; 0 is no shadow.
     std::uint32_t shadow = 0;
+    // Smoothed glyph edges, or none (false): each pixel is then covered fully or not at all.
+    // Unlike `antialiasing`, which smooths the finished picture when it is turned or scaled.
+    bool smoothing = true;
     // Outline colour (0xAARRGGBB) drawn one pixel wide around the letters; 0 is no outline.
     std::uint32_t outline = 0;
 
