@@ -34,6 +34,7 @@ done
 
 export NODE_PATH="$web/npm/node_modules"
 export QT_QPA_PLATFORM=offscreen
+passed=0
 failed=0
 # play GAME MOVIE NAME SEED FRAMES [X,Y]...: one screen, reached by the clicks (stage pixels).
 play() {
@@ -42,27 +43,44 @@ play() {
   local clicks=()
   for xy in "$@"; do clicks+=(--click "$xy"); done
   "$build/bin/movie_shot" "$build/movies/$movie" --seed "$seed" --shot "$out/$name-qt.png" --frames "$frames" \
-    "${clicks[@]}" >/dev/null
+    "${clicks[@]}" >"$out/$name-qt.log" 2>&1
   local report
-  report=$(node "$here/tests/browser/play-page.js" "http://127.0.0.1:$port/$game/" "$out/$name-browser.png" \
-    --seed "$seed" --frames "$frames" "${clicks[@]}")
+  if ! report=$(node "$here/tests/browser/play-page.js" shot "http://127.0.0.1:$port/$game/" "$out/$name-browser.png" \
+    --seed "$seed" --frames "$frames" "${clicks[@]}"); then
+    echo "NOT PLAYED: $name"
+    failed=$((failed + 1))
+    return
+  fi
   local differing
   differing=$(compare -metric AE "$out/$name-qt.png" "$out/$name-browser.png" "$out/$name-diff.png" 2>&1 || true)
   if [ "$differing" = 0 ]; then
     echo "same pixels: $name ($report)"
+    passed=$((passed + 1))
   else
     echo "DIFFERENT PIXELS: $name: $differing (see $out/$name-*.png)"
     failed=$((failed + 1))
   fi
 }
 
+# The first screens of each game: the morning letter, Start Work, the work day under way; the
+# briefing, BEGIN, the first crowd scene, LATER, the next one.
 play times VarkoviaTimes.swf times-morning 7 10
 play times VarkoviaTimes.swf times-work-day 7 90 540,560
-play corvalis Corvalis.swf corvalis-menu 7 10
-play corvalis Corvalis.swf corvalis-day 7 60 450,720
+play corvalis Corvalis.swf corvalis-briefing 7 10
+play corvalis Corvalis.swf corvalis-first-moment 7 60 810,728
+play corvalis Corvalis.swf corvalis-second-moment 7 60 810,728 810,728
+
+# Each page as a player gets it: started by a click, running on its own frames, its sound playing.
+for game in times corvalis; do
+  if report=$(node "$here/tests/browser/play-page.js" live "http://127.0.0.1:$port/$game/"); then
+    echo "plays: $game ($report)"
+    passed=$((passed + 1))
+  else
+    echo "DOES NOT PLAY: $game"
+    failed=$((failed + 1))
+  fi
+done
 
 echo "browser test: $((built - started)) s to install and build, $(( $(date +%s) - built )) s to play"
-if [ "$failed" -ne 0 ]; then
-  echo "browser test: $failed screens differ from the Qt player's" >&2
-  exit 1
-fi
+echo "browser: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

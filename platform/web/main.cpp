@@ -123,6 +123,7 @@ EMSCRIPTEN_KEEPALIVE void web_frames(int count) {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_picture() { return page().player.picture(); }
 EMSCRIPTEN_KEEPALIVE int web_picture_width() { return page().player.width(); }
 EMSCRIPTEN_KEEPALIVE int web_picture_height() { return page().player.height(); }
+EMSCRIPTEN_KEEPALIVE double web_frames_drawn() { return double(page().player.framesDrawn()); }
 EMSCRIPTEN_KEEPALIVE int web_zoom() { return page().player.root() ? page().player.root()->zoom() : 1; }
 
 // Pointer events in stage pixels: 0 move, 1 press, 2 release; `button` as MouseEvent.button.
