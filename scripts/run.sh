@@ -4,16 +4,18 @@
 #   scripts/run.sh corvalis     Corvalis
 #   scripts/run.sh demo [ARGS]  the runtime demo (runtime_demo --help for its headless mode)
 #   scripts/run.sh bench [ARGS] the runtime benchmark (Google Benchmark options)
+#   scripts/run.sh web          both games built for the web and served on localhost (scripts/web.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 what="${1:-times}"
 shift || true
+if [ "$what" = web ]; then exec bash "$here/scripts/web.sh" serve; fi
 # The games and the demo need only what building needs; the benchmark also the test tools.
 case "$what" in
   times|corvalis) target="${what}_launcher"; needs=build ;;
   demo) target=runtime_demo; needs=build ;;
   bench) target=runtime_bench; needs=test ;;
-  *) echo "usage: $0 times|corvalis|demo|bench [arguments]" >&2; exit 2 ;;
+  *) echo "usage: $0 times|corvalis|demo|bench|web [arguments]" >&2; exit 2 ;;
 esac
 bash "$here/scripts/setup.sh" "$needs"
 build="${BUILD_DIR:-$here/build}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Idempotent: packages already present are not
 # fetched again.
-#   scripts/setup.sh          what building, playing and packaging the games needs
-#                             (scripts/run.sh, scripts/package.sh)
-#   scripts/setup.sh test     that, and what testing and benchmarking need (scripts/test.sh)
+#   scripts/setup.sh [build]   what building, playing and packaging the games needs
+#                              (scripts/run.sh, scripts/package.sh)
+#   scripts/setup.sh test      that, and what testing and benchmarking need (scripts/test.sh)
+#   scripts/setup.sh build|test PACKAGE...   and these too (a measurement names what it needs)
 set -euo pipefail
 
 # Building and playing: the compiler, Qt, the codecs and the fonts the movies are made from.
@@ -25,14 +26,16 @@ test_packages=(
   clang
   xvfb xauth xdotool x11-utils imagemagick sox
   lintian desktop-file-utils appstream mmdebstrap
+  openbox
 )
-
 packages=("${build_packages[@]}")
 case "${1:-build}" in
   build) ;;
   test) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [build|test] [PACKAGE...]" >&2; exit 2 ;;
 esac
+shift || true
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
