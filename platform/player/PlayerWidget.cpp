@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "KeyCodes.h"
+#include "StartClock.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/BitmapData.h"
 #include "runtime/QtAudioOutput.h"
@@ -45,9 +47,11 @@ void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
     startAudioOutputOnce();
     stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
     root_ = std::move(root);
+    stepped_ = false;
     clock_ = StepClock(root_->stepMilliseconds());
     root_->addedToStage(*stage_);
     root_->render();
+    presenter_.refresh(root_->screen(), root_->zoom());
     sinceFrame_.start();
     timer_.start(1000 / std::max(1, root_->frameRate()));
     setFocus();  // keys go to the stage also when the widget is a child of a host window
@@ -86,11 +90,15 @@ void PlayerWidget::frame() {
     if (clock_.paused()) return;
     const int steps = clock_.advance(elapsed);
     for (int i = 0; i < steps && root_; ++i) root_->step();
+    stepped_ = stepped_ || steps > 0;
     root_->render();
     // The root may change its frame rate once it is on the stage.
     const int interval = 1000 / std::max(1, root_->frameRate());
     if (timer_.interval() != interval) timer_.setInterval(interval);
-    update();
+    // A frame whose picture did not change is neither enlarged nor sent to the window; one that
+    // did sends only the band of rows that changed.
+    const QRect changed = presenter_.refresh(root_->screen(), root_->zoom());
+    if (!changed.isEmpty()) update(changed);
 }
 
 void PlayerWidget::setPaused(bool paused) {
@@ -108,15 +116,19 @@ bool PlayerWidget::event(QEvent* event) {
 
 void PlayerWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
     if (!root_) {
+        painter.fillRect(rect(), background_);
         if (message_.isEmpty()) return;
         painter.setPen(background_.lightness() > 128 ? Qt::black : Qt::white);
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
-    const QImage& image = presenter_.present(root_->screen(), root_->zoom());
+    // The picture as the last frame left it (the widget may be repainted between frames).
+    const QImage& image = presenter_.image();
     painter.drawImage(0, 0, image);
+    for (const QRect& beyond : QRegion(rect()).subtracted(QRect(QPoint(0, 0), image.size())))
+        painter.fillRect(beyond, background_);
+    if (stepped_) StartClock::firstFramePresented();  // the game's own first picture
     if (clock_.paused()) {
         const QRect stageArea = QRect(0, 0, stage_->stageWidth(), stage_->stageHeight()) & rect();
         paintPausedNotice(painter, stageArea);

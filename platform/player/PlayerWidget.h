@@ -65,6 +65,7 @@ private:
     QTimer timer_;
     QElapsedTimer sinceFrame_;
     Presenter presenter_;
+    bool stepped_ = false;  // the root has run a step: its picture is the game's
     QColor background_ = Qt::white;
     QString message_;
 };
