@@ -11,12 +11,17 @@
 namespace rt {
 namespace {
 
+// Sounds at least this long (music, long jingles) are decoded again when played after nothing held them:
+// a finished scene's music does not stay in memory. Shorter ones (effects) are kept.
+constexpr std::size_t kKeptFrames = 5 * Sound::kSampleRate;
+
 struct State {
     std::mutex mutex;
     std::shared_ptr<const Movie> movie;
     // Decoded sounds by class name; a sound that failed to decode is kept as nullptr so that it
     // is reported once and not decoded again on every play.
     std::map<std::string, std::shared_ptr<const Sound>> sounds;
+    std::map<std::string, std::weak_ptr<const Sound>> longSounds;
 };
 
 State& state() {
@@ -38,6 +43,7 @@ void Library::install(std::shared_ptr<const Movie> movie) {
         std::lock_guard lock(s.mutex);
         s.movie = movie;
         s.sounds.clear();
+        s.longSounds.clear();
     }
     if (!movie) return;
     for (const MovieSymbol& symbol : movie->symbols)
@@ -64,13 +70,16 @@ std::shared_ptr<const Sound> Library::sound(const std::string& className) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (const auto cached = s.sounds.find(className); cached != s.sounds.end()) return cached->second;
+    if (const auto held = s.longSounds.find(className); held != s.longSounds.end())
+        if (std::shared_ptr<const Sound> sound = held->second.lock()) return sound;
     const MovieSymbol* symbol = findSymbol(s, className, MovieSymbol::Kind::Sound);
     if (!symbol || !symbol->sound) return nullptr;
     std::string error;
     std::shared_ptr<const Sound> decoded =
         Sound::decodeMp3(symbol->sound->mp3.data(), symbol->sound->mp3.size(), className, &error);
     if (!decoded) std::fprintf(stderr, "sound %s cannot be played: %s\n", className.c_str(), error.c_str());
-    s.sounds[className] = decoded;
+    if (decoded && decoded->frames() >= kKeptFrames) s.longSounds[className] = decoded;
+    else s.sounds[className] = decoded;
     return decoded;
 }
 

@@ -2,6 +2,8 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <mutex>
 
@@ -78,7 +80,7 @@ std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t si
         return nullptr;
     }
 
-    std::vector<float> samples;
+    std::vector<std::int16_t> samples;
     int channels = 0;
     std::vector<short> block(16384);
     for (;;) {
@@ -109,16 +111,11 @@ std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t si
         }
         if (values > 0) {
             const std::size_t frames = values / std::size_t(channels);
-            if (samples.size() / 2 + frames > kMaxFrames) {
+            if (samples.size() / std::size_t(channels) + frames > kMaxFrames) {
                 setError(error, what + "longer than the 10 minutes a sound may last");
                 return nullptr;
             }
-            for (std::size_t f = 0; f < frames; ++f) {
-                const float left = block[f * channels] / 32768.0f;
-                const float right = channels == 2 ? block[f * channels + 1] / 32768.0f : left;
-                samples.push_back(left);
-                samples.push_back(right);
-            }
+            samples.insert(samples.end(), block.begin(), block.begin() + std::ptrdiff_t(frames * std::size_t(channels)));
         }
         // All data was fed at once: needing more means the stream is over.
         if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) break;
@@ -127,16 +124,19 @@ std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t si
         setError(error, what + "no MP3 audio found in the data");
         return nullptr;
     }
-    return fromSamples(std::move(samples), std::move(name));
+    samples.shrink_to_fit();
+    return std::shared_ptr<Sound>(new Sound(std::move(samples), channels, std::move(name)));
 }
 
-std::shared_ptr<Sound> Sound::fromSamples(std::vector<float> interleavedStereo, std::string name) {
-    auto sound = std::make_shared<Sound>();
-    if (interleavedStereo.size() % 2 != 0) interleavedStereo.pop_back();
-    if (interleavedStereo.size() / 2 > kMaxFrames) interleavedStereo.resize(kMaxFrames * 2);
-    sound->samples_ = std::move(interleavedStereo);
-    sound->name_ = std::move(name);
-    return sound;
+std::shared_ptr<Sound> Sound::fromSamples(const std::vector<float>& interleavedStereo, std::string name) {
+    const std::size_t values = std::min(interleavedStereo.size() / 2, kMaxFrames) * 2;
+    std::vector<std::int16_t> samples(values);
+    for (std::size_t i = 0; i < values; ++i)
+        samples[i] = std::int16_t(std::lrint(std::clamp(interleavedStereo[i] * 32768.0f, -32768.0f, 32767.0f)));
+    return std::shared_ptr<Sound>(new Sound(std::move(samples), 2, std::move(name)));
 }
+
+Sound::Sound(std::vector<std::int16_t> samples, int channels, std::string name)
+    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {}
 
 }  // namespace rt

@@ -16,15 +16,26 @@ void SoundChannel::mixInto(float* out, std::size_t frames) {
         finished_.store(true);
         return;
     }
-    const float volume = volume_.load();
-    const float* samples = sound_->samples();
+    // 16-bit samples to [-1, 1) and the volume in one factor.
+    const float scale = volume_.load() / 32768.0f;
+    const std::int16_t* samples = sound_->data();
+    const bool stereo = sound_->channels() == 2;
     std::size_t position = position_.load();
     std::size_t done = 0;
     while (done < frames) {
         const std::size_t run = std::min(frames - done, length - position);
-        const float* from = samples + position * 2;
         float* to = out + done * 2;
-        for (std::size_t i = 0; i < run * 2; ++i) to[i] += from[i] * volume;
+        if (stereo) {
+            const std::int16_t* from = samples + position * 2;
+            for (std::size_t i = 0; i < run * 2; ++i) to[i] += float(from[i]) * scale;
+        } else {
+            const std::int16_t* from = samples + position;
+            for (std::size_t i = 0; i < run; ++i) {
+                const float v = float(from[i]) * scale;
+                to[2 * i] += v;
+                to[2 * i + 1] += v;
+            }
+        }
         done += run;
         position += run;
         if (position == length) {

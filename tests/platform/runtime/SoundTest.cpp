@@ -46,7 +46,7 @@ std::vector<short> sine(int frames, int channels, double hz, double amplitude, i
 
 float peak(const rt::Sound& s, int channel) {
     float most = 0;
-    for (std::size_t f = 0; f < s.frames(); ++f) most = std::max(most, std::abs(s.samples()[f * 2 + channel]));
+    for (std::size_t f = 0; f < s.frames(); ++f) most = std::max(most, std::abs(s.sample(f, channel)));
     return most;
 }
 
@@ -61,7 +61,7 @@ TEST(SoundTest, MonoMp3IsDecodedAtLoadAndSpreadToBothChannels) {
     EXPECT_GE(sound->frames(), std::size_t(frames));
     EXPECT_LE(sound->frames(), std::size_t(frames + 3 * 1152));
     for (std::size_t f = 0; f < sound->frames(); ++f)
-        ASSERT_EQ(sound->samples()[f * 2], sound->samples()[f * 2 + 1]) << "frame " << f;
+        ASSERT_EQ(sound->sample(f, 0), sound->sample(f, 1)) << "frame " << f;
     EXPECT_NEAR(peak(*sound, 0), 0.5, 0.05);
 }
 
@@ -111,7 +111,7 @@ TEST(SoundTest, DataThatIsNoMp3GivesAnErrorNotASound) {
 TEST(SoundTest, SamplesAreWholeStereoFramesWithinTheBound) {
     auto sound = rt::Sound::fromSamples({0.1f, 0.2f, 0.3f}, "odd");
     EXPECT_EQ(sound->frames(), 1u);
-    EXPECT_FLOAT_EQ(sound->samples()[1], 0.2f);
+    EXPECT_NEAR(sound->sample(0, 1), 0.2f, 1.0 / 32768);
     EXPECT_NEAR(rt::Sound::fromSamples(std::vector<float>(rt::Sound::kSampleRate * 2, 0), "one")->seconds(), 1.0, 1e-9);
 }
 
