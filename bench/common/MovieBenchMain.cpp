@@ -8,7 +8,8 @@
 #include "movie/MovieReader.h"
 #include "runtime/Library.h"
 
-int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc, char** argv) {
+int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc, char** argv,
+                           benchmark::BenchmarkReporter* reporter) {
     std::string error;
     auto movie = rt::MovieReader::readFile(moviePath, &error);
     if (!movie) {
@@ -17,7 +18,8 @@ int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc,
     }
     rt::Library::install(movie);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (reporter) benchmark::RunSpecifiedBenchmarks(reporter);
+    else benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     rt::Library::clear();
     return 0;

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Measures the two launchers as a player meets them, each in real windows on a private Xvfb and
+# pinned to one core (taskset):
+#   start    start to first presented frame, the median of RUNS starts (PLAYER_START_CLOCK)
+#   idle     CPU of a launcher left on its first screen, music playing, no input
+#   memory   resident memory after 10 s on the first screen
+# Usage: scripts/bench_launchers.sh [RUNS] [CORE]     (defaults: 10 runs, core 3)
+# Uses an existing build in $BUILD_DIR (default build/); builds the launchers when missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+runs="${1:-10}"
+core="${2:-3}"
+build="${BUILD_DIR:-$here/build}"
+if [ ! -x "$build/bin/times_launcher" ] || [ ! -x "$build/bin/corvalis_launcher" ]; then
+  bash "$here/scripts/setup.sh"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --parallel "$(nproc)" --target times_launcher corvalis_launcher
+fi
+
+work=$(mktemp -d)
+display_file="$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "Xvfb gave no display" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_file")"
+unset QT_QPA_PLATFORM
+
+now_ns() { date +%s%N; }
+
+# Starts launcher $1 pinned to the core with the start clock on, its standard error in $2, a
+# temporary folder of its own; prints the pid.
+start_launcher() {
+  local tmp="$work/tmp.$RANDOM"
+  mkdir -p "$tmp"
+  TMPDIR="$tmp" PLAYER_START_CLOCK=1 taskset -c "$core" "$build/bin/$1" 2>"$2" >/dev/null &
+  echo $!
+}
+
+# Waits until the start clock line is in file $1 (at most 20 s); prints it.
+wait_first_frame() {
+  for _ in $(seq 400); do
+    if grep -q '^start clock:' "$1"; then grep -m1 '^start clock:' "$1"; return 0; fi
+    sleep 0.05
+  done
+  echo "no first frame within 20 s" >&2
+  return 1
+}
+
+stop_launcher() {
+  kill -TERM "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, launcher pinned to core $core"
+for game in times corvalis; do
+  launcher="${game}_launcher"
+  totals=() sinces=()
+  for run in $(seq "$runs"); do
+    err="$work/$game.$run.err"
+    started=$(now_ns)
+    pid=$(start_launcher "$launcher" "$err")
+    line=$(wait_first_frame "$err") || { stop_launcher "$pid"; exit 1; }
+    wall=$(sed -E 's/.*wall clock ([0-9]+)\.([0-9]+) s.*/\1\2/' <<<"$line")
+    totals+=("$(awk -v a="$wall" -v b="$started" 'BEGIN { printf "%.1f", (a - b) / 1e6 }')")
+    sinces+=("$(sed -E 's/.*first frame ([0-9.-]+) ms.*/\1/' <<<"$line")")
+    stop_launcher "$pid"
+  done
+  echo "$launcher start to first frame: median $(printf '%s\n' "${totals[@]}" | median) ms of $runs" \
+       "(each: ${totals[*]}); after process start by the kernel's clock: median $(printf '%s\n' "${sinces[@]}" | median) ms"
+
+  err="$work/$game.idle.err"
+  pid=$(start_launcher "$launcher" "$err")
+  wait_first_frame "$err" >/dev/null || { stop_launcher "$pid"; exit 1; }
+  sleep 10
+  echo "$launcher resident after 10 s: $(( $(rss_kb "$pid") / 1024 )) MB"
+  ticks=$(cpu_ticks "$pid")
+  sleep 20
+  used=$(( $(cpu_ticks "$pid") - ticks ))
+  hz=$(getconf CLK_TCK)
+  echo "$launcher idle on its first screen: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }') % of a core over 20 s"
+  stop_launcher "$pid"
+done
