@@ -13,8 +13,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type == Run::RT_Aggregate && !median) continue;
         // A median replaces the single repetitions reported before it.
-        const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-        milliseconds_[run.run_name.str()] = ms;
+        // CPU time: on a shared machine it counts only what the measured code used.
+        const double ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        milliseconds_[run.run_name.function_name] = ms;
     }
 }
 
@@ -26,7 +27,7 @@ double RatioReporter::milliseconds(const std::string& name) const {
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     if (comparisons_.empty()) return;
-    std::printf("\nEach measure next to its reference, from this run:\n");
+    std::printf("\nEach measure next to its reference, from this run (CPU time, medians of repetitions):\n");
     for (const auto& [name, reference] : comparisons_) {
         const double ms = milliseconds(name), ref = milliseconds(reference);
         if (ms <= 0 || ref <= 0) continue;

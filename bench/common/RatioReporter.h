@@ -7,8 +7,8 @@
 #include <vector>
 
 // The console table of Google Benchmark, followed by lines that set a measure next to its
-// reference from the same run ("... 0.412 ms against ... 1.37 ms: 3.33x"). A measure run with
-// repetitions is taken at its median.
+// reference from the same run ("... 0.412 ms against ... 1.37 ms: 3.33x"), in CPU time. A
+// measure run with repetitions is taken at its median; measures are named as registered.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // After the table: the measure named `name` against the one named `reference`.
