@@ -4,6 +4,8 @@
 #   start    start to first presented frame, the median of RUNS starts (PLAYER_START_CLOCK)
 #   idle     CPU of a launcher left on its first screen, music playing, no input
 #   memory   resident memory after 10 s on the first screen
+#   play     two minutes of play through the mouse (xdotool): CPU while playing, resident memory
+#            at the end, and a capture of the window then (in $SHOTS, when set)
 # Usage: scripts/bench_launchers.sh [RUNS] [CORE]     (defaults: 10 runs, core 3)
 # Uses an existing build in $BUILD_DIR (default build/); builds the launchers when missing.
 set -euo pipefail
@@ -53,6 +55,33 @@ stop_launcher() {
   wait "$1" 2>/dev/null || true
 }
 
+# A click at stage pixel (x, y) of the window of process $1.
+click_at() {
+  local window
+  window=$(xdotool search --pid "$1" --onlyvisible 2>/dev/null | head -n1)
+  [ -n "$window" ] || return 0
+  xdotool mousemove --window "$window" "$2" "$3" click 1
+}
+
+# Two minutes of play of launcher $1 (pid $2): the buttons that lead through the game, pressed
+# in the order a player meets them. Times: Start Work, Send to Print when the day ends, Go to
+# Sleep, Start Work. Corvalis: BEGIN, then LATER every 20 s.
+play_two_minutes() {
+  local game=$1 pid=$2 t
+  for t in $(seq 0 119); do
+    case "$game" in
+      times)
+        case $t in
+          1|70|75) click_at "$pid" 540 561 ;;  # the screen's bottom button
+          64) click_at "$pid" 540 447 ;;       # the popup's button
+        esac ;;
+      corvalis)
+        if [ $((t % 20)) -eq 1 ]; then click_at "$pid" 820 736; fi ;;
+    esac
+    sleep 1
+  done
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -85,5 +114,20 @@ for game in times corvalis; do
   used=$(( $(cpu_ticks "$pid") - ticks ))
   hz=$(getconf CLK_TCK)
   echo "$launcher idle on its first screen: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }') % of a core over 20 s"
+  stop_launcher "$pid"
+
+  err="$work/$game.play.err"
+  pid=$(start_launcher "$launcher" "$err")
+  wait_first_frame "$err" >/dev/null || { stop_launcher "$pid"; exit 1; }
+  ticks=$(cpu_ticks "$pid")
+  play_two_minutes "$game" "$pid"
+  used=$(( $(cpu_ticks "$pid") - ticks ))
+  echo "$launcher playing: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 120 }') % of a core over 120 s;" \
+       "resident after 2 min: $(( $(rss_kb "$pid") / 1024 )) MB"
+  if [ -n "${SHOTS:-}" ]; then
+    mkdir -p "$SHOTS"
+    window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n1)
+    [ -n "$window" ] && import -window "$window" "$SHOTS/$game-2min.png" || true
+  fi
   stop_launcher "$pid"
 done

@@ -7,9 +7,10 @@
 
 #include "KeyCodes.h"
 #include "StartClock.h"
+#include "audio/null/NullAudioOutput.h"
+#include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/BitmapData.h"
-#include "runtime/QtAudioOutput.h"
 #include "runtime/Stage.h"
 #include "runtime/StageRoot.h"
 
@@ -21,7 +22,7 @@ void startAudioOutputOnce() {
     static bool started = false;
     if (started) return;
     started = true;
-    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>());
+    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
 }
 
 }  // namespace
@@ -47,9 +48,11 @@ void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
     startAudioOutputOnce();
     stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
     root_ = std::move(root);
-    stepped_ = false;
     clock_ = StepClock(root_->stepMilliseconds());
     root_->addedToStage(*stage_);
+    // The first step at once, so that the first picture the window shows is the game's first
+    // screen and not its empty stage.
+    root_->step();
     root_->render();
     presenter_.refresh(root_->screen(), root_->zoom());
     sinceFrame_.start();
@@ -90,7 +93,6 @@ void PlayerWidget::frame() {
     if (clock_.paused()) return;
     const int steps = clock_.advance(elapsed);
     for (int i = 0; i < steps && root_; ++i) root_->step();
-    stepped_ = stepped_ || steps > 0;
     root_->render();
     // The root may change its frame rate once it is on the stage.
     const int interval = 1000 / std::max(1, root_->frameRate());
@@ -128,7 +130,7 @@ void PlayerWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, image);
     for (const QRect& beyond : QRegion(rect()).subtracted(QRect(QPoint(0, 0), image.size())))
         painter.fillRect(beyond, background_);
-    if (stepped_) StartClock::firstFramePresented();  // the game's own first picture
+    StartClock::firstFramePresented();
     if (clock_.paused()) {
         const QRect stageArea = QRect(0, 0, stage_->stageWidth(), stage_->stageHeight()) & rect();
         paintPausedNotice(painter, stageArea);

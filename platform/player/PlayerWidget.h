@@ -27,7 +27,8 @@ public:
 
     // Places `root` on a new stage and runs it, replacing what was shown. The stage size is
     // `stageSize`, or when empty the root's screen enlarged by its zoom. Starts the audio output
-    // the first time a root plays (silently without an audio device).
+    // the first time a root plays (silently without an audio device). The root's first step and
+    // frame run at once.
     void play(std::unique_ptr<StageRoot> root, QSize stageSize = {});
     // Shows `text` in place of a stage; a running root is stopped and dropped, its sounds too.
     void showMessage(const QString& text);
@@ -65,7 +66,6 @@ private:
     QTimer timer_;
     QElapsedTimer sinceFrame_;
     Presenter presenter_;
-    bool stepped_ = false;  // the root has run a step: its picture is the game's
     QColor background_ = Qt::white;
     QString message_;
 };

@@ -6,13 +6,14 @@
 
 #include "Font.h"
 #include "Sound.h"
-#include "movie/Movie.h"
+#include "Movie.h"
 
 namespace rt {
 namespace {
 
-// Sounds at least this long (music, long jingles) are decoded again when played after nothing held them:
-// a finished scene's music does not stay in memory. Shorter ones (effects) are kept.
+// Sounds at least this long by the movie's sample count (music, long jingles) are decoded in the
+// background, and again when played after nothing held them: a finished scene's music does not
+// stay in memory. Shorter ones (effects) are decoded at once and kept.
 constexpr std::size_t kKeptFrames = 5 * Sound::kSampleRate;
 
 struct State {
@@ -74,12 +75,18 @@ std::shared_ptr<const Sound> Library::sound(const std::string& className) {
         if (std::shared_ptr<const Sound> sound = held->second.lock()) return sound;
     const MovieSymbol* symbol = findSymbol(s, className, MovieSymbol::Kind::Sound);
     if (!symbol || !symbol->sound) return nullptr;
+    if (symbol->sound->sampleCount >= kKeptFrames) {
+        // Long: decoded in pieces while it plays, so that starting it costs the game nothing.
+        const std::shared_ptr<const std::vector<std::uint8_t>> mp3(symbol->sound, &symbol->sound->mp3);
+        std::shared_ptr<const Sound> sound = Sound::decodeMp3InBackground(mp3, className);
+        s.longSounds[className] = sound;
+        return sound;
+    }
     std::string error;
     std::shared_ptr<const Sound> decoded =
         Sound::decodeMp3(symbol->sound->mp3.data(), symbol->sound->mp3.size(), className, &error);
     if (!decoded) std::fprintf(stderr, "sound %s cannot be played: %s\n", className.c_str(), error.c_str());
-    if (decoded && decoded->frames() >= kKeptFrames) s.longSounds[className] = decoded;
-    else s.sounds[className] = decoded;
+    s.sounds[className] = decoded;
     return decoded;
 }
 

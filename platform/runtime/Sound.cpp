@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <mutex>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -57,31 +62,30 @@ bool acceptNativeFormats(mpg123_handle* h) {
 
 }  // namespace
 
-std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t size, std::string name,
-                                        std::string* error) {
-    const std::string what = "sound \"" + name + "\": ";
+bool Sound::decode(Sound& sound, const std::uint8_t* data, std::size_t size, std::string* error) {
+    const std::string what = "sound \"" + sound.name() + "\": ";
     if (!data || size == 0) {
         setError(error, what + "no MP3 data");
-        return nullptr;
+        return false;
     }
     if (size > std::size_t(std::numeric_limits<long>::max())) {
         setError(error, what + "MP3 data too large");
-        return nullptr;
+        return false;
     }
     Decoder decoder;
     mpg123_handle* h = decoder.get();
     if (!h) {
         setError(error, what + "cannot create the MP3 decoder: " + mpg123_plain_strerror(decoder.status()));
-        return nullptr;
+        return false;
     }
     if (!acceptNativeFormats(h) || mpg123_open_feed(h) != MPG123_OK ||
         mpg123_feed(h, data, size) != MPG123_OK) {
         setError(error, what + "cannot start decoding: " + mpg123_strerror(h));
-        return nullptr;
+        return false;
     }
 
-    std::vector<std::int16_t> samples;
     int channels = 0;
+    std::size_t frames = 0;
     std::vector<short> block(16384);
     for (;;) {
         std::size_t bytes = 0;
@@ -89,54 +93,157 @@ std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t si
         if (rc == MPG123_NEW_FORMAT) {
             long rate = 0;
             int encoding = 0;
-            mpg123_getformat(h, &rate, &channels, &encoding);
+            int format = 0;
+            mpg123_getformat(h, &rate, &format, &encoding);
             if (rate != kSampleRate) {
                 setError(error, what + "sample rate " + std::to_string(rate) + " Hz, only 44100 Hz is played");
-                return nullptr;
+                return false;
             }
-            if (channels != 1 && channels != 2) {
-                setError(error, what + "unsupported channel count " + std::to_string(channels));
-                return nullptr;
+            if ((format != 1 && format != 2) || (channels != 0 && format != channels)) {
+                setError(error, what + "unsupported channel count " + std::to_string(format));
+                return false;
             }
+            channels = format;
+            sound.setChannels(channels);
             continue;
         }
         if (rc != MPG123_OK && rc != MPG123_NEED_MORE && rc != MPG123_DONE) {
             setError(error, what + "MP3 data cannot be decoded: " + mpg123_strerror(h));
-            return nullptr;
+            return false;
         }
         const std::size_t values = bytes / sizeof(short);
         if (values > 0 && channels == 0) {
             setError(error, what + "MP3 data cannot be decoded: no stream format");
-            return nullptr;
+            return false;
         }
         if (values > 0) {
-            const std::size_t frames = values / std::size_t(channels);
-            if (samples.size() / std::size_t(channels) + frames > kMaxFrames) {
+            const std::size_t more = values / std::size_t(channels);
+            if (frames + more > kMaxFrames) {
                 setError(error, what + "longer than the 10 minutes a sound may last");
-                return nullptr;
+                return false;
             }
-            samples.insert(samples.end(), block.begin(), block.begin() + std::ptrdiff_t(frames * std::size_t(channels)));
+            sound.append(block.data(), more);
+            frames += more;
         }
         // All data was fed at once: needing more means the stream is over.
         if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) break;
     }
-    if (samples.empty()) {
+    if (frames == 0) {
         setError(error, what + "no MP3 audio found in the data");
-        return nullptr;
+        return false;
     }
-    samples.shrink_to_fit();
-    return std::shared_ptr<Sound>(new Sound(std::move(samples), channels, std::move(name)));
+    return true;
+}
+
+std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t size, std::string name,
+                                        std::string* error) {
+    std::shared_ptr<Sound> sound(new Sound(std::move(name)));
+    const bool decoded = decode(*sound, data, size, error);
+    sound->trimLastBlock();
+    sound->finish();
+    return decoded ? sound : nullptr;
+}
+
+std::shared_ptr<Sound> Sound::decodeMp3InBackground(std::shared_ptr<const std::vector<std::uint8_t>> mp3,
+                                                    std::string name) {
+    std::shared_ptr<Sound> sound(new Sound(std::move(name)));
+    // The thread holds the sound and the data until it is done; nothing waits for it to start.
+    std::thread([sound, mp3] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // below the game's thread
+        std::string error;
+        if (!mp3 || !decode(*sound, mp3->data(), mp3->size(), &error))
+            std::fprintf(stderr, "%s\n", error.empty() ? "sound: no MP3 data" : error.c_str());
+        sound->finish();
+    }).detach();
+    return sound;
 }
 
 std::shared_ptr<Sound> Sound::fromSamples(const std::vector<float>& interleavedStereo, std::string name) {
-    const std::size_t values = std::min(interleavedStereo.size() / 2, kMaxFrames) * 2;
-    std::vector<std::int16_t> samples(values);
-    for (std::size_t i = 0; i < values; ++i)
+    std::shared_ptr<Sound> sound(new Sound(std::move(name)));
+    const std::size_t frames = std::min(interleavedStereo.size() / 2, kMaxFrames);
+    std::vector<std::int16_t> samples(frames * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = std::int16_t(std::lrint(std::clamp(interleavedStereo[i] * 32768.0f, -32768.0f, 32767.0f)));
-    return std::shared_ptr<Sound>(new Sound(std::move(samples), 2, std::move(name)));
+    sound->setChannels(2);
+    sound->append(samples.data(), frames);
+    sound->trimLastBlock();
+    sound->finish();
+    return sound;
 }
 
-Sound::Sound(std::vector<std::int16_t> samples, int channels, std::string name)
-    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {}
+Sound::Sound(std::string name) : name_(std::move(name)), blocks_((kMaxFrames + kBlockFrames - 1) / kBlockFrames) {}
+
+Sound::~Sound() = default;
+
+void Sound::append(const std::int16_t* samples, std::size_t frames) {
+    const std::size_t channels = std::size_t(channels_.load(std::memory_order_relaxed));
+    std::size_t at = ready_.load(std::memory_order_relaxed);
+    while (frames > 0) {
+        std::unique_ptr<std::int16_t[]>& block = blocks_[at / kBlockFrames];
+        if (!block) block.reset(new std::int16_t[kBlockFrames * channels]);
+        const std::size_t offset = at % kBlockFrames, run = std::min(frames, kBlockFrames - offset);
+        std::copy_n(samples, run * channels, block.get() + offset * channels);
+        samples += run * channels;
+        frames -= run;
+        at += run;
+        ready_.store(at, std::memory_order_release);
+    }
+}
+
+void Sound::trimLastBlock() {
+    const std::size_t ready = framesReady(), used = ready % kBlockFrames;
+    if (used == 0) return;
+    const std::size_t channels = std::size_t(channels_.load(std::memory_order_relaxed));
+    std::unique_ptr<std::int16_t[]>& last = blocks_[ready / kBlockFrames];
+    std::unique_ptr<std::int16_t[]> exact(new std::int16_t[used * channels]);
+    std::copy_n(last.get(), used * channels, exact.get());
+    last = std::move(exact);
+}
+
+void Sound::finish() {
+    {
+        std::lock_guard lock(mutex_);
+        complete_.store(true, std::memory_order_release);
+    }
+    finished_.notify_all();
+}
+
+std::size_t Sound::frames() const {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return complete(); });
+    return framesReady();
+}
+
+float Sound::sample(std::size_t frame, int channel) const {
+    const std::size_t channels = std::size_t(channels_.load(std::memory_order_acquire));
+    const std::int16_t* block = blocks_[frame / kBlockFrames].get();
+    return block[(frame % kBlockFrames) * channels + std::size_t(channels == 2 && channel == 1)] / 32768.0f;
+}
+
+void Sound::mixInto(float* out, std::size_t from, std::size_t count, float scale) const {
+    const std::size_t channels = std::size_t(channels_.load(std::memory_order_acquire));
+    scale /= 32768.0f;
+    while (count > 0) {
+        const std::size_t offset = from % kBlockFrames, run = std::min(count, kBlockFrames - offset);
+        const std::int16_t* in = blocks_[from / kBlockFrames].get() + offset * channels;
+        if (channels == 2) {
+            for (std::size_t i = 0; i < run * 2; ++i) out[i] += float(in[i]) * scale;
+        } else {
+            for (std::size_t i = 0; i < run; ++i) {
+                const float v = float(in[i]) * scale;
+                out[2 * i] += v;
+                out[2 * i + 1] += v;
+            }
+        }
+        out += run * 2;
+        from += run;
+        count -= run;
+    }
+}
+
+std::size_t Sound::bytes() const {
+    const std::size_t blocks = (framesReady() + kBlockFrames - 1) / kBlockFrames;
+    return blocks * kBlockFrames * std::size_t(channels()) * sizeof(std::int16_t);
+}
 
 }  // namespace rt

@@ -11,34 +11,24 @@ SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, double volume, bo
 
 void SoundChannel::mixInto(float* out, std::size_t frames) {
     if (!isPlaying()) return;
-    const std::size_t length = sound_->frames();
-    if (length == 0) {
+    // complete() first: once it is true the length read after it is the whole length.
+    const bool complete = sound_->complete();
+    const std::size_t ready = sound_->framesReady();
+    if (complete && ready == 0) {
         finished_.store(true);
         return;
     }
-    // 16-bit samples to [-1, 1) and the volume in one factor.
-    const float scale = volume_.load() / 32768.0f;
-    const std::int16_t* samples = sound_->data();
-    const bool stereo = sound_->channels() == 2;
+    const float volume = volume_.load();
     std::size_t position = position_.load();
     std::size_t done = 0;
     while (done < frames) {
-        const std::size_t run = std::min(frames - done, length - position);
-        float* to = out + done * 2;
-        if (stereo) {
-            const std::int16_t* from = samples + position * 2;
-            for (std::size_t i = 0; i < run * 2; ++i) to[i] += float(from[i]) * scale;
-        } else {
-            const std::int16_t* from = samples + position;
-            for (std::size_t i = 0; i < run; ++i) {
-                const float v = float(from[i]) * scale;
-                to[2 * i] += v;
-                to[2 * i + 1] += v;
-            }
-        }
+        // A sound still being decoded plays what is there; the rest of this call is silent.
+        if (position >= ready && !complete) break;
+        const std::size_t run = std::min(frames - done, ready - position);
+        sound_->mixInto(out + done * 2, position, run, volume);
         done += run;
         position += run;
-        if (position == length) {
+        if (position == ready && complete) {
             if (!loop_) {
                 finished_.store(true);
                 break;

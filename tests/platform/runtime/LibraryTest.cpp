@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
-#include "movie/Movie.h"
+#include <chrono>
+#include <thread>
+
+#include "runtime/Movie.h"
 #include "runtime/Font.h"
 #include "runtime/Library.h"
 #include "runtime/Sound.h"
@@ -40,6 +43,7 @@ protected:
         MovieSymbol longMusic{MovieSymbol::Kind::Sound, 5, "Assets_longMusic"};
         longMusic.sound = std::make_shared<SoundAsset>();
         longMusic.sound->mp3 = silentMp3(6);
+        longMusic.sound->sampleCount = 6 * Sound::kSampleRate;
         MovieSymbol face{MovieSymbol::Kind::Font, 3, "Assets_feedFont"};
         face.font = std::make_shared<FontData>();
         face.font->family = "FEED";
@@ -92,6 +96,8 @@ TEST_F(LibraryTest, LongSoundsAreFreedOnceNothingPlaysThemAndShortOnesAreKept) {
     const std::weak_ptr<const Sound> musicLeft = music, effectLeft = effect;
     music.reset();
     effect.reset();
+    // The long one is decoded on a thread of its own, which lets go of it as it ends.
+    for (int i = 0; i < 500 && !musicLeft.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(musicLeft.expired()) << "the long sound stayed in memory";
     EXPECT_FALSE(effectLeft.expired()) << "the short sound was dropped";
     const auto again = Library::sound("Assets_longMusic");

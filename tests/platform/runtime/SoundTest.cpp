@@ -75,6 +75,25 @@ TEST(SoundTest, StereoMp3KeepsItsChannelsApart) {
     EXPECT_LT(peak(*sound, 1), 0.02);
 }
 
+TEST(SoundTest, DecodingInTheBackgroundGivesTheSameSamplesAndBadDataAnEmptySound) {
+    const int frames = rt::Sound::kSampleRate * 2;
+    const auto mp3 = std::make_shared<const std::vector<std::uint8_t>>(encodeMp3(sine(frames, 2, 330, 0.4), 2, rt::Sound::kSampleRate));
+    const auto now = rt::Sound::decodeMp3(mp3->data(), mp3->size(), "Assets_music");
+    const auto later = rt::Sound::decodeMp3InBackground(mp3, "Assets_music");
+    ASSERT_TRUE(now && later);
+    ASSERT_EQ(later->frames(), now->frames());  // waits for the end
+    EXPECT_TRUE(later->complete());
+    EXPECT_EQ(later->framesReady(), now->frames());
+    for (std::size_t f = 0; f < now->frames(); ++f)
+        for (int channel : {0, 1}) ASSERT_EQ(later->sample(f, channel), now->sample(f, channel)) << f;
+
+    const auto text = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'm', 'p', '3'});
+    const auto bad = rt::Sound::decodeMp3InBackground(text, "Assets_bad");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->frames(), 0u);
+    EXPECT_EQ(rt::Sound::decodeMp3InBackground(nullptr, "Assets_none")->frames(), 0u);
+}
+
 TEST(SoundTest, OtherSampleRatesAreRefused) {
     const auto mp3 = encodeMp3(sine(22050 / 4, 1, 440, 0.5, 22050), 1, 22050);
     std::string error;
