@@ -189,8 +189,8 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
     const std::int64_t duX = fixed(inv.a), dvX = fixed(inv.b), duY = fixed(inv.c), dvY = fixed(inv.d);
     AxisSpan uSpan(u0 - (std::int64_t(visible.x) << kFractionBits), duY, duX, std::int64_t(visible.width) << kFractionBits);
     AxisSpan vSpan(v0 - (std::int64_t(visible.y) << kFractionBits), dvY, dvX, std::int64_t(visible.height) << kFractionBits);
-    // A whole-pixel shift reads source rows as they are (a tint works on a copy of the row).
-    const bool shiftOnly = !smoothing && inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 &&
+    // A whole-pixel shift reads source rows as they are.
+    const bool shiftOnly = !smoothing && !tinted && inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 &&
                            inv.tx == std::floor(inv.tx) && inv.ty == std::floor(inv.ty);
     for (int row = 0; row < area.height; ++row) {
         std::int64_t lo = 0, hi = area.width;
@@ -203,10 +203,6 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
         const std::uint32_t* samples = span.data();
         if (shiftOnly) {
             samples = src.scanLine(static_cast<int>(vf >> kFractionBits)) + (uf >> kFractionBits);
-            if (tinted) {
-                std::copy_n(samples, n, span.data());
-                samples = span.data();
-            }
         } else if (std::is_same_v<Blend, pixel::NormalBlend> && !tinted && !smoothing) {
             // The common case of sprites: sampled and laid over in one pass, clear pixels skipped.
             drawNearestOver(src, uf, vf, duX, dvX, n, out);
@@ -243,9 +239,7 @@ void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& ma
     // destination pixel. The copy keeps its storage between draws.
     const BitmapData* source = &src;
     thread_local BitmapData tinted;
-    // (Nearest sampling at one source pixel per destination pixel tints as cheaply on the way.)
-    const double enlargement = std::abs(matrix.determinant());
-    if (!tint.isIdentity() && (smoothing ? enlargement >= 1 : enlargement > 1)) {
+    if (!tint.isIdentity() && std::abs(matrix.determinant()) >= 1) {
         tinted = src;
         tint.applySpan(tinted.pixels(), src.width() * src.height());
         tint = {};
