@@ -1,6 +1,8 @@
 // A launcher: extracts its embedded movie to the temporary folder, plays it in the player window
 // until the window is closed, then deletes the file. The movie is registered as a resource before
 // main runs (the generated resource code); the program reads no option of its own.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QIcon>
 
@@ -8,6 +10,10 @@
 #include "MainWindow.h"
 
 int main(int argc, char** argv) {
+    // Large blocks (pictures of a finished scene, pieces of music) go back to the system when
+    // freed: a fixed threshold, where the allocator would otherwise raise it after the first
+    // such block and keep later ones in its heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));

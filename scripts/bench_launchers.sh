@@ -7,6 +7,7 @@
 #   play     two minutes of play through the mouse (xdotool): CPU while playing, resident memory
 #            at the end, and a capture of the window then (in $SHOTS, when set)
 # Usage: scripts/bench_launchers.sh [RUNS] [CORE]     (defaults: 10 runs, core 3)
+#        GAMES=corvalis scripts/bench_launchers.sh ...  (one game only)
 # Uses an existing build in $BUILD_DIR (default build/); builds the launchers when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -86,9 +87,15 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# Where resident memory of process $1 lies: the program's own (anonymous, heap included), the
+# X server's shared image, and mapped files (libraries, the program, fonts).
+rss_parts() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 } /^Rss:/ { if (name ~ /memfd:xorg|SYSV/) x += $2; else if (name == "" || name ~ /^\[/) a += $2; else f += $2 }
+       END { printf "own %d MB, X image %d MB, mapped files %d MB", a / 1024, x / 1024, f / 1024 }' "/proc/$1/smaps"
+}
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, launcher pinned to core $core"
-for game in times corvalis; do
+for game in ${GAMES:-times corvalis}; do
   launcher="${game}_launcher"
   totals=() sinces=()
   for run in $(seq "$runs"); do
@@ -108,7 +115,7 @@ for game in times corvalis; do
   pid=$(start_launcher "$launcher" "$err")
   wait_first_frame "$err" >/dev/null || { stop_launcher "$pid"; exit 1; }
   sleep 10
-  echo "$launcher resident after 10 s: $(( $(rss_kb "$pid") / 1024 )) MB"
+  echo "$launcher resident after 10 s: $(( $(rss_kb "$pid") / 1024 )) MB ($(rss_parts "$pid"))"
   ticks=$(cpu_ticks "$pid")
   sleep 20
   used=$(( $(cpu_ticks "$pid") - ticks ))
@@ -123,7 +130,7 @@ for game in times corvalis; do
   play_two_minutes "$game" "$pid"
   used=$(( $(cpu_ticks "$pid") - ticks ))
   echo "$launcher playing: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 120 }') % of a core over 120 s;" \
-       "resident after 2 min: $(( $(rss_kb "$pid") / 1024 )) MB"
+       "resident after 2 min: $(( $(rss_kb "$pid") / 1024 )) MB ($(rss_parts "$pid"))"
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
     window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n1)
