@@ -7,6 +7,7 @@
 
 #include "KeyCodes.h"
 #include "StartClock.h"
+#include "WindowKeys.h"
 #include "audio/null/NullAudioOutput.h"
 #include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
@@ -15,17 +16,6 @@
 #include "runtime/StageRoot.h"
 
 namespace rt {
-
-namespace {
-
-void startAudioOutputOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
-}
-
-}  // namespace
 
 PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -37,15 +27,17 @@ PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
 
 PlayerWidget::~PlayerWidget() { stopRoot(); }
 
-void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
+void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize, std::unique_ptr<RuntimeContext> context) {
     stopRoot();
     message_.clear();
     if (!root) return;
+    context_ = std::move(context);
+    AudioMixer& mixer = context_ ? context_->mixer() : AudioMixer::instance();
     if (stageSize.isEmpty()) {
         const BitmapData& screen = root->screen();
         stageSize = QSize(screen.width(), screen.height()) * std::max(1, root->zoom());
     }
-    startAudioOutputOnce();
+    if (!mixer.hasOutput()) mixer.setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
     stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
     root_ = std::move(root);
     clock_ = StepClock(root_->stepMilliseconds());
@@ -54,7 +46,6 @@ void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
     // screen and not its empty stage.
     root_->step();
     root_->render();
-    presenter_.refresh(root_->screen(), root_->zoom());
     sinceFrame_.start();
     timer_.start(1000 / std::max(1, root_->frameRate()));
     setFocus();  // keys go to the stage also when the widget is a child of a host window
@@ -83,7 +74,8 @@ void PlayerWidget::stopRoot() {
     if (!root_) return;
     root_.reset();
     stage_.reset();
-    AudioMixer::instance().stopAll();
+    (context_ ? context_->mixer() : AudioMixer::instance()).stopAll();
+    context_.reset();
 }
 
 void PlayerWidget::frame() {
@@ -99,14 +91,18 @@ void PlayerWidget::frame() {
     if (timer_.interval() != interval) timer_.setInterval(interval);
     // A frame whose picture did not change is neither enlarged nor sent to the window; one that
     // did sends only the band of rows that changed.
-    const QRect changed = presenter_.refresh(root_->screen(), root_->zoom());
-    if (!changed.isEmpty()) update(changed);
+    const Viewport view = viewport();
+    const QRect changed = presenter_.refresh(root_->screen(), view.zoom());
+    if (!changed.isEmpty()) update(changed.translated(view.offset()));
 }
 
 void PlayerWidget::setPaused(bool paused) {
     if (paused == clock_.paused()) return;
     clock_.setPaused(paused);
-    if (stage_) stage_->setFocused(!paused);
+    if (!stage_) return;
+    stage_->setFocused(!paused);
+    // The paused picture is the root's to draw (its framework shows its own notice).
+    if (paused) root_->render();
     update();
 }
 
@@ -125,32 +121,23 @@ void PlayerWidget::paintEvent(QPaintEvent*) {
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
-    // The picture as the last frame left it (the widget may be repainted between frames).
+    // The picture as the last frame left it (enlarged again only when the zoom changed since, as
+    // when the window went fullscreen between frames).
+    const Viewport view = viewport();
+    presenter_.refresh(root_->screen(), view.zoom());
     const QImage& image = presenter_.image();
-    painter.drawImage(0, 0, image);
-    for (const QRect& beyond : QRegion(rect()).subtracted(QRect(QPoint(0, 0), image.size())))
-        painter.fillRect(beyond, background_);
+    painter.drawImage(view.offset(), image);
+    const QColor beyondColour = window()->isFullScreen() ? QColor(Qt::black) : background_;
+    for (const QRect& beyond : QRegion(rect()).subtracted(QRect(view.offset(), image.size())))
+        painter.fillRect(beyond, beyondColour);
     StartClock::firstFramePresented();
-    if (clock_.paused()) {
-        const QRect stageArea = QRect(0, 0, stage_->stageWidth(), stage_->stageHeight()) & rect();
-        paintPausedNotice(painter, stageArea);
-    }
 }
 
-void PlayerWidget::paintPausedNotice(QPainter& painter, const QRect& stageArea) {
-    painter.fillRect(stageArea, QColor(0, 0, 0, 140));
-    QFont font = painter.font();
-    font.setPixelSize(std::clamp(stageArea.height() / 12, 12, 40));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QRect title = stageArea.adjusted(0, 0, 0, -stageArea.height() / 10);
-    painter.drawText(title, Qt::AlignCenter, "Paused");
-    font.setPixelSize(std::max(10, font.pixelSize() / 2));
-    font.setBold(false);
-    painter.setFont(font);
-    const QRect hint = stageArea.adjusted(0, stageArea.height() / 10, 0, 0);
-    painter.drawText(hint, Qt::AlignCenter, "Click to continue");
+Viewport PlayerWidget::viewport() const {
+    const BitmapData& screen = root_->screen();
+    const QSize logical(screen.width(), screen.height());
+    if (window()->isFullScreen()) return Viewport::fitted(logical, root_->zoom(), size());
+    return Viewport::windowed(logical, root_->zoom());
 }
 
 void PlayerWidget::mousePressEvent(QMouseEvent* event) {
@@ -164,6 +151,7 @@ void PlayerWidget::mouseReleaseEvent(QMouseEvent* event) {
 void PlayerWidget::mouseMoveEvent(QMouseEvent* event) { dispatchMouse(Stage::EventType::MouseMove, *event); }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
+    if (WindowKeys::handle(*window(), *event)) return;
     if (!dispatchKey(Stage::EventType::KeyDown, *event)) QWidget::keyPressEvent(event);
 }
 
@@ -172,7 +160,9 @@ void PlayerWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void PlayerWidget::dispatchMouse(Stage::EventType type, const QMouseEvent& event) {
-    if (stage_) stage_->dispatch(type, {event.position().x(), event.position().y()});
+    if (!stage_) return;
+    const QPointF at = viewport().toStage(event.position());
+    stage_->dispatch(type, {at.x(), at.y()});
 }
 
 bool PlayerWidget::dispatchKey(Stage::EventType type, const QKeyEvent& event) {
