@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <functional>
 
 #include "MovieFixture.h"
@@ -172,8 +181,80 @@ TEST(MovieReaderFile, MissingOrEmptyFileGivesAnErrorNotAMovie) {
     std::string error;
     EXPECT_EQ(rt::MovieReader::readFile("/nonexistent/folder/movie.swf", &error), nullptr);
     EXPECT_NE(error.find("cannot open"), std::string::npos);
-    EXPECT_EQ(rt::MovieReader::readFile("/dev/null", &error), nullptr);
+    QTemporaryFile empty;
+    ASSERT_TRUE(empty.open());
+    EXPECT_EQ(rt::MovieReader::readFile(empty.fileName().toStdString(), &error), nullptr);
     EXPECT_NE(error.find("movie header"), std::string::npos);
+}
+
+// Only a regular file is read, also behind a symbolic link. Anything else of the movie's name is
+// refused at once with a message naming the file and what it is: a named pipe without a writer
+// would block a plain open for ever, a device would be read without end.
+TEST(MovieReaderFile, OnlyARegularFileIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString();
+    const Bytes movie = validFile();
+    const std::string regular = folder + "/regular.swf";
+    {
+        QFile f(QString::fromStdString(regular));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(movie.data()), qint64(movie.size()));
+    }
+    const std::string fifo = folder + "/fifo.swf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = folder + "/socket.swf";
+    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    auto link = [&](const std::string& name, const std::string& target) {
+        const std::string path = folder + "/" + name;
+        EXPECT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+        return path;
+    };
+
+    struct Case {
+        std::string path;
+        const char* what;  // empty: read as a movie
+    };
+    const Case cases[] = {
+        {regular, ""},
+        {link("link-to-regular.swf", regular), ""},
+        {fifo, "is a named pipe"},
+        {link("link-to-fifo.swf", fifo), "is a named pipe"},
+        {folder, "is a folder"},
+        {link("link-to-zero.swf", "/dev/zero"), "is a character device"},
+        {"/dev/null", "is a character device"},
+        {socketPath, "is a socket"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::shared_ptr<rt::Movie> read = rt::MovieReader::readFile(c.path, &error);
+        if (*c.what == 0) {
+            EXPECT_NE(read, nullptr) << c.path << ": " << error;
+            continue;
+        }
+        EXPECT_EQ(read, nullptr) << c.path;
+        EXPECT_EQ(error.rfind(c.path, 0), 0u) << "the message names the file: " << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << error;
+    }
+    ::close(sock);
+}
+
+TEST(MovieReaderFile, AFileLargerThanAnyMovieIsRefusedBeforeItIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/huge.swf";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(rt::MovieReader::kMaxFileLength) + (2 << 20)));  // sparse: no disk used
+    }
+    std::string error;
+    EXPECT_EQ(rt::MovieReader::readFile(path.toStdString(), &error), nullptr);
+    EXPECT_NE(error.find("larger than a movie may be"), std::string::npos) << error;
 }
 
 }  // namespace
