@@ -70,6 +70,7 @@ function(add_launcher)
   add_executable(${L_TARGET}
     ${LAUNCHER_SOURCE_DIR}/main.cpp
     ${LAUNCHER_SOURCE_DIR}/MainWindow.cpp
+    ${LAUNCHER_SOURCE_DIR}/RuntimeFolder.cpp
     ${gen}/Deliverable.cpp
     ${gen}/qrc_${L_TARGET}.cpp)
   target_include_directories(${L_TARGET} PRIVATE ${LAUNCHER_SOURCE_DIR})

@@ -6,8 +6,10 @@
 
 #include "Deliverable.h"
 #include "MainWindow.h"
+#include "RuntimeFolder.h"
 
 int main(int argc, char** argv) {
+    launcher::RuntimeFolder::keepOffTheRoot();
     QApplication app(argc, argv);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
