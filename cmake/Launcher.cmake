@@ -73,6 +73,7 @@ function(add_launcher)
     ${LAUNCHER_SOURCE_DIR}/RuntimeFolder.cpp
     ${gen}/Deliverable.cpp
     ${gen}/qrc_${L_TARGET}.cpp)
+  set_target_properties(${L_TARGET} PROPERTIES AUTOMOC ON)
   target_include_directories(${L_TARGET} PRIVATE ${LAUNCHER_SOURCE_DIR})
   target_link_libraries(${L_TARGET} PRIVATE host Qt6::Widgets)
   foreach(lib ${L_LIBS})

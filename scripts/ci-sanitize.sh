@@ -11,7 +11,7 @@ build="${SANITIZE_BUILD_DIR:-${BUILD_DIR:-$here/build}-sanitize}"
 flags="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DBUILD_MOVIE_FUZZER=OFF >/dev/null
+  -DBUILD_BENCHMARKS=OFF -DBUILD_MOVIE_FUZZER=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1"

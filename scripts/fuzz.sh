@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh MINUTES [JOBS]
 # A long run of the movie reader fuzzer: JOBS processes (default 1) for MINUTES minutes over the
-# committed seed corpus (fuzz/corpus) and the corpus earlier runs grew (kept in the build folder),
-# with the dictionary fuzz/movie.dict. Reports the executions, and the edges reached in the whole
+# committed seed corpus (fuzz/corpus), the seed movie with each tag cut at every length
+# (fuzz_seeds --truncations) and the corpus earlier runs grew (kept in the build folder), with the
+# dictionary fuzz/movie.dict. Reports the executions, and the edges reached in the whole
 # reader and in its parts (the tag parser, the font record and glyph shape parsers) by the corpus
 # it leaves. A failure's input is left in the artifacts folder it names: make it a case of the
 # broken-file table (tests/platform/movie/BrokenMovieTest.cpp).
@@ -13,15 +14,17 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$here/build}"
 bash "$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target movie_reader_fuzz
+cmake --build "$build" --target movie_reader_fuzz fuzz_seeds
 fuzzer="$build/bin/movie_reader_fuzz"
 work="$build/fuzz/long"
-mkdir -p "$work/corpus" "$work/artifacts"
+mkdir -p "$work/corpus" "$work/artifacts" "$work/truncations"
+# The everything-movie with each tag cut at every length: each field's end is reached at once.
+"$build/bin/fuzz_seeds" "$work/truncations" --truncations
 log="$work/last-run.log"
 
 set +e
 "$fuzzer" -fork="$jobs" -max_total_time=$((minutes * 60)) -rss_limit_mb=2048 -timeout=20 -max_len=65536 \
-  -dict="$here/fuzz/movie.dict" -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/fuzz/corpus" >"$log" 2>&1
+  -dict="$here/fuzz/movie.dict" -artifact_prefix="$work/artifacts/" "$work/corpus" "$here/fuzz/corpus" "$work/truncations" >"$log" 2>&1
 result=$?
 set -e
 executions=$(grep -oE '^#[0-9]+' "$log" | tail -n1 | tr -d '#')
@@ -29,7 +32,7 @@ echo "fuzzed $minutes min with $jobs job(s): ${executions:-0} executions, exit $
 ls "$work/artifacts" | sed 's/^/failure input: /' || true
 
 # Coverage of what the corpus now holds, per function of the reader.
-"$fuzzer" -runs=0 -print_coverage=1 "$work/corpus" "$here/fuzz/corpus" >"$work/coverage.txt" 2>&1 || true
+"$fuzzer" -runs=0 -print_coverage=1 "$work/corpus" "$here/fuzz/corpus" "$work/truncations" >"$work/coverage.txt" 2>&1 || true
 grep -E '^INITED|^#[0-9]+.*INITED' "$work/coverage.txt" | tail -n1
 awk '/(COVERED|UNCOVERED)_FUNC/ && /platform\/movie\// {
   match($0, /edges: [0-9]+\/[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), e, "/");

@@ -14,7 +14,7 @@ rt::TextField::Align alignFromName(const std::string& name) {
 
 bool sameLayout(const rt::TextField& a, const rt::TextField& b) {
     return a.text == b.text && a.font == b.font && a.size == b.size && a.color == b.color &&
-           a.align == b.align && a.width == b.width && a.shadow == b.shadow;
+           a.align == b.align && a.width == b.width && a.shadow == b.shadow && a.smooth == b.smooth;
 }
 
 }  // namespace
@@ -67,6 +67,7 @@ rt::TextField FlxText::field() const {
     f.width = static_cast<int>(width);
     f.wordWrap = true;
     if (shadow != 0) f.shadow = shadow & 0xFFFFFF;
+    f.smooth = smoothing;
     return f;
 }
 

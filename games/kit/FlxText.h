@@ -26,6 +26,9 @@ public:
 
     // Shadow colour drawn one pixel right and down; 0 is no shadow.
     std::uint32_t shadow = 0;
+    // Smoothed glyph edges, or none (false): each pixel is then covered fully or not at all.
+    // Unlike `antialiasing`, which smooths the finished picture when it is turned or scaled.
+    bool smoothing = true;
 
     // An empty font means "system", an empty alignment "left".
     FlxText& setFormat(const std::string& font = "", double size = 8, std::uint32_t color = 0xFFFFFF,

@@ -30,6 +30,7 @@ Article::Article(rt::AssetClass graphic, int articleSize, kit::FlxPoint textOffs
     visible = false;
     text->color = 0xFF000000;
     text->visible = false;
+    text->smoothing = false;
     const TextStyle style = styleForSize(articleSize);
     text->setFont(style.font);
     text->setSize(style.size);

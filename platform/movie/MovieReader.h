@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 
 namespace rt {
 

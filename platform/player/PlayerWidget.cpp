@@ -5,9 +5,10 @@
 #include <QPainter>
 
 #include "KeyCodes.h"
+#include "audio/null/NullAudioOutput.h"
+#include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/BitmapData.h"
-#include "runtime/QtAudioOutput.h"
 #include "runtime/Stage.h"
 #include "runtime/StageRoot.h"
 
@@ -19,7 +20,7 @@ void startAudioOutputOnce() {
     static bool started = false;
     if (started) return;
     started = true;
-    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>());
+    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "NullAudioOutput.h"
 #include "Sound.h"
 #include "SoundChannel.h"
 
@@ -35,7 +34,7 @@ void AudioMixer::mix(float* out, std::size_t frames) {
     std::erase_if(voices_, [](const std::shared_ptr<SoundChannel>& v) { return !v->isPlaying(); });
 }
 
-void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output) {
+void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<AudioOutput> fallback) {
     // The old output stops pulling before the new one starts; neither holds the mixer's lock
     // while starting or stopping, since their threads take it in mix().
     std::unique_ptr<AudioOutput> old;
@@ -45,11 +44,9 @@ void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output) {
     }
     if (old) old->stop();
     old.reset();
-    // A device that cannot start is replaced by one that keeps real time silently, so voices
-    // still finish and their channels report it.
     if (output && !output->start(*this)) {
-        output = std::make_unique<NullAudioOutput>();
-        output->start(*this);
+        output = std::move(fallback);
+        if (output && !output->start(*this)) output.reset();
     }
     std::lock_guard lock(mutex_);
     output_ = std::move(output);

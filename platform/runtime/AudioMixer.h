@@ -29,8 +29,10 @@ public:
     // Audio thread: fills `frames` interleaved stereo frames (always fills; silence when idle).
     void mix(float* out, std::size_t frames);
 
-    // Replaces the output (nullptr: no output, sounds still "play" silently).
-    void setOutput(std::unique_ptr<AudioOutput> output);
+    // Replaces the output (nullptr: no output, sounds still "play" silently). An output that
+    // cannot start is replaced by `fallback` (one that keeps real time silently, so voices still
+    // finish and their channels report it); without a fallback the mixer runs without output.
+    void setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<AudioOutput> fallback = nullptr);
 
     std::vector<Started> startedLog() const;
     void clearStartedLog();

@@ -6,7 +6,7 @@
 
 #include "Font.h"
 #include "Sound.h"
-#include "movie/Movie.h"
+#include "Movie.h"
 
 namespace rt {
 namespace {

@@ -1,12 +1,11 @@
 #include "TextField.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "Font.h"
+#include "GlyphRasterizer.h"
+#include "PixelOps.h"
 #include "TextLayout.h"
 
 namespace rt {
@@ -17,27 +16,29 @@ TextLayout layoutOf(const TextField& field, const FontData* font) {
     return TextLayout(font, field.size, wrap, field.text);
 }
 
-// A glyph outline as a Qt path in pixels, the origin at (x, y) on the baseline.
-QPainterPath glyphPath(const FontData::Glyph& glyph, double scale, double x, double y) {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const FontData::PathCommand& cmd : glyph.path) {
-        const QPointF to(x + cmd.x * scale, y + cmd.y * scale);
-        switch (cmd.kind) {
-        case FontData::PathCommand::MoveTo: path.moveTo(to); break;
-        case FontData::PathCommand::LineTo: path.lineTo(to); break;
-        case FontData::PathCommand::QuadTo: path.quadTo(QPointF(x + cmd.cx * scale, y + cmd.cy * scale), to); break;
+int fieldHeight(const TextLayout& layout) {
+    return static_cast<int>(std::ceil(layout.textHeight() - 1e-9)) + 2 * TextField::kGutter;
+}
+
+// Lays the colour over the bitmap wherever the mask covers it, in proportion to the coverage.
+void paintMask(BitmapData& out, const GlyphRasterizer::Mask& mask, std::uint32_t rgb) {
+    const std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    for (int y = 0; y < mask.height; ++y) {
+        std::uint32_t* row = out.scanLine(mask.top + y) + mask.left;
+        for (int x = 0; x < mask.width; ++x) {
+            const std::uint32_t a = mask.at(x, y);
+            if (a == 0) continue;
+            const std::uint32_t source = pixel::pack(a, pixel::div255(r * a), pixel::div255(g * a), pixel::div255(b * a));
+            row[x] = pixel::over(source, row[x]);
         }
     }
-    return path;
 }
 
 }  // namespace
 
 int TextField::height() const {
     const std::shared_ptr<const FontData> font = Font::find(this->font);
-    const TextLayout layout = layoutOf(*this, font.get());
-    return static_cast<int>(std::ceil(layout.textHeight() - 1e-9)) + 2 * kGutter;
+    return fieldHeight(layoutOf(*this, font.get()));
 }
 
 int TextField::lineCount() const {
@@ -48,40 +49,28 @@ int TextField::lineCount() const {
 BitmapData TextField::render() const {
     const std::shared_ptr<const FontData> font = Font::find(this->font);
     const TextLayout layout = layoutOf(*this, font.get());
-    const int fieldHeight = static_cast<int>(std::ceil(layout.textHeight() - 1e-9)) + 2 * kGutter;
-    BitmapData out(width, fieldHeight);
+    BitmapData out(width, fieldHeight(layout));
     if (!font || out.isNull()) return out;
 
-    // Qt paints straight into the bitmap's premultiplied store.
-    QImage image(reinterpret_cast<uchar*>(out.pixels()), out.width(), out.height(),
-                 out.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-
-    const double scale = size / FontData::kEmUnits;
+    const IntRect whole{0, 0, out.width(), out.height()};
+    const GlyphRasterizer::Mode mode = smooth ? GlyphRasterizer::Mode::Smooth : GlyphRasterizer::Mode::Crisp;
     const double room = width - 2 * kGutter;
-    const QColor textColour = QColor::fromRgb(color & 0xFFFFFF);
-    for (std::size_t i = 0; i < layout.lines().size(); ++i) {
-        const TextLayout::Line& line = layout.lines()[i];
+    // The shadow goes under every glyph of a line, so it is drawn first.
+    auto drawLine = [&](const TextLayout::Line& line, int baseline, int shift, std::uint32_t rgb) {
         double left = kGutter;
         if (align == Align::Center) left += (room - line.width) / 2;
         else if (align == Align::Right) left += room - line.width;
-        // Pen positions and the baseline fall on whole pixels, so that fonts drawn on a pixel
-        // grid stay crisp at their design size.
-        const double baseline = std::round(kGutter + layout.ascent() + i * layout.lineHeight());
         for (const TextLayout::PlacedGlyph& placed : line.glyphs) {
             const FontData::Glyph& glyph = font->glyphs[placed.glyph];
             if (glyph.path.empty()) continue;
-            const double x = std::floor(left + placed.x + 0.5);
-            if (shadow) painter.fillPath(glyphPath(glyph, scale, x + 1, baseline + 1), QColor::fromRgb(*shadow & 0xFFFFFF));
+            const int x = static_cast<int>(std::floor(left + placed.x + 0.5));
+            paintMask(out, GlyphRasterizer::rasterize(glyph, size, x + shift, baseline + shift, whole, mode), rgb);
         }
-        for (const TextLayout::PlacedGlyph& placed : line.glyphs) {
-            const FontData::Glyph& glyph = font->glyphs[placed.glyph];
-            if (glyph.path.empty()) continue;
-            const double x = std::floor(left + placed.x + 0.5);
-            painter.fillPath(glyphPath(glyph, scale, x, baseline), textColour);
-        }
+    };
+    for (std::size_t i = 0; i < layout.lines().size(); ++i) {
+        const int baseline = static_cast<int>(std::round(kGutter + layout.ascent() + i * layout.lineHeight()));
+        if (shadow) drawLine(layout.lines()[i], baseline, 1, *shadow & 0xFFFFFF);
+        drawLine(layout.lines()[i], baseline, 0, color & 0xFFFFFF);
     }
     return out;
 }

@@ -9,7 +9,8 @@ namespace rt {
 
 // A block of text drawn from an embedded font: a colour, a size in pixels, an alignment, word
 // wrapping at a fixed width and an optional one-pixel shadow (drawn one pixel right and down).
-// Characters the font lacks are not drawn. "\n" breaks a line.
+// Characters the font lacks are not drawn. "\n" breaks a line. Every glyph's origin lies on a
+// whole pixel, so a pixel face at its design size comes out as its bitmap.
 class TextField {
 public:
     enum class Align { Left, Center, Right };
@@ -25,6 +26,9 @@ public:
     int width = 100;            // field width in pixels; lines wrap inside width - 2 * kGutter
     bool wordWrap = true;
     std::optional<std::uint32_t> shadow;  // 0xRRGGBB
+    // Smoothed edges (each pixel takes the share of its area that a glyph covers), or none: each
+    // pixel is covered fully or not at all.
+    bool smooth = true;
 
     // Height of the laid-out text (all lines) plus 2 * kGutter.
     int height() const;

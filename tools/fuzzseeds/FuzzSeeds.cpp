@@ -216,7 +216,50 @@ std::string hex(std::uint8_t v) {
     return {digits[v >> 4], digits[v & 15]};
 }
 
+// The tags of the movie that holds everything, in file order.
+std::vector<Bytes> everythingTags() {
+    return {header(), sound(1, false), sound(2, true), bitmap(3, 5), font(4, 0x84),
+            fontParts(4), bitmap(5, 5), exports({{1, "Assets_beep"}, {2, "Assets_music"}})};
+}
+
+const std::vector<std::pair<std::uint16_t, std::string>> kEverythingClasses = {
+    {1, "Assets_beep"}, {2, "Assets_music"}, {3, "Assets_dot"}, {4, "Assets_feedFont"}, {5, "Assets_line"}};
+
+// Splits concatenated tag records into (header length, body) pairs.
+std::vector<std::pair<std::size_t, Bytes>> split(const Bytes& records) {
+    std::vector<std::pair<std::size_t, Bytes>> out;
+    for (std::size_t at = 0; at + 2 <= records.size();) {
+        std::size_t length = (records[at] | records[at + 1] << 8) & 0x3F, headerSize = 2;
+        if (length == 0x3F) {
+            length = records[at + 2] | records[at + 3] << 8 | records[at + 4] << 16 | std::size_t(records[at + 5]) << 24;
+            headerSize = 6;
+        }
+        out.emplace_back(headerSize, Bytes(records.begin() + long(at), records.begin() + long(at + headerSize + length)));
+        at += headerSize + length;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, Bytes>> FuzzSeeds::truncations() {
+    std::vector<std::pair<std::string, Bytes>> seeds;
+    std::vector<std::pair<std::size_t, Bytes>> tags;
+    for (const Bytes& t : everythingTags())
+        for (auto& part : split(t)) tags.push_back(std::move(part));
+    for (std::size_t cut = 0; cut < tags.size(); ++cut) {
+        const auto& [headerSize, record] = tags[cut];
+        const std::uint16_t code = std::uint16_t((record[0] | record[1] << 8) >> 6);
+        for (std::size_t keep = 0; keep + headerSize < record.size(); ++keep) {
+            Bytes before;
+            for (std::size_t i = 0; i < cut; ++i) before.insert(before.end(), tags[i].second.begin(), tags[i].second.end());
+            const Bytes body(record.begin() + long(headerSize), record.begin() + long(headerSize + keep));
+            seeds.emplace_back("cut-" + std::to_string(cut) + "-code-" + std::to_string(code) + "-at-" + std::to_string(keep) + ".swf",
+                               framed(join({before, tag(Tag(code), body, headerSize == 6)}), {}));
+        }
+    }
+    return seeds;
+}
 
 std::vector<std::pair<std::string, Bytes>> FuzzSeeds::all() {
     std::vector<std::pair<std::string, Bytes>> seeds;
@@ -235,11 +278,10 @@ std::vector<std::pair<std::string, Bytes>> FuzzSeeds::all() {
     for (std::uint8_t flags : {0x84, 0x80, 0x04, 0x00, 0x8C, 0x0C, 0xC4, 0xA4, 0x94, 0x86, 0x85})
         seeds.emplace_back("font-flags-" + hex(flags) + ".swf",
                            framed(join({font(1, flags), fontParts(1)}), {{1, "Assets_feedFont"}}));
-    seeds.emplace_back("everything.swf",
-                       framed(join({header(), sound(1, false), sound(2, true), bitmap(3, 5), font(4, 0x84), fontParts(4),
-                                    bitmap(5, 5), exports({{1, "Assets_beep"}, {2, "Assets_music"}})}),
-                              {{1, "Assets_beep"}, {2, "Assets_music"}, {3, "Assets_dot"}, {4, "Assets_feedFont"},
-                               {5, "Assets_line"}}));
+    seeds.emplace_back("everything.swf", framed(join({header(), sound(1, false), sound(2, true), bitmap(3, 5), font(4, 0x84),
+                                                      fontParts(4), bitmap(5, 5),
+                                                      exports({{1, "Assets_beep"}, {2, "Assets_music"}})}),
+                                                kEverythingClasses));
     return seeds;
 }
 

@@ -14,6 +14,10 @@ public:
     using Bytes = std::vector<std::uint8_t>;
     // File name and content of every seed.
     static std::vector<std::pair<std::string, Bytes>> all();
+    // The movie that holds every kind of tag once more for each tag and each length its body may
+    // be cut to: every field of every record ends the tag once. Too many to commit; long runs
+    // start from them (scripts/fuzz.sh).
+    static std::vector<std::pair<std::string, Bytes>> truncations();
 };
 
 }  // namespace fuzzseeds

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 
 namespace packer {
 

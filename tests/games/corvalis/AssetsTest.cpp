@@ -7,7 +7,7 @@
 #include <string>
 
 #include "corvalis/Assets.h"
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 #include "PackedMovie.h"
 #include "runtime/BitmapData.h"
 #include "runtime/FontData.h"

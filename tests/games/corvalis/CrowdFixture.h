@@ -9,7 +9,7 @@
 #include "corvalis/Network.h"
 #include "kit/FlxCamera.h"
 #include "kit/FlxG.h"
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 #include "runtime/Library.h"
 #include "runtime/Random.h"
 #include "runtime/Stage.h"

@@ -4,7 +4,7 @@
 #include "common/SampleBuffer.h"
 #include "fontfile/FontFile.h"
 #include "kit/FlxG.h"
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/Font.h"
 #include "runtime/Library.h"

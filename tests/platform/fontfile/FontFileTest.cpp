@@ -107,37 +107,49 @@ TEST_F(FontFileTest, HoleOfTheOStaysEmptyWhenRendered) {
 }
 
 TEST_F(FontFileTest, PixelFontMatchesItsBitmapsAtDesignSize) {
-    const auto font = load(kFixed, "FIXED", 13);
-    ASSERT_NE(font, nullptr);
-    Font::registerFont(font);
-    for (const auto& glyph : font->glyphs)
+    const auto fixed = load(kFixed, "FIXED", 13);
+    ASSERT_NE(fixed, nullptr);
+    for (const auto& glyph : fixed->glyphs)
         for (const auto& cmd : glyph.path) ASSERT_NE(cmd.kind, FontData::PathCommand::QuadTo);
     // Merged outlines: a whole-block glyph has one contour of four corners plus the closing one.
-    const auto& box = font->glyphs[font->glyphIndex('l')];
+    const auto& box = fixed->glyphs[fixed->glyphIndex('l')];
     EXPECT_LE(box.path.size(), 16u);
 
+    // The pixel faces the games draw with, each at the text size where a font pixel is a screen
+    // pixel: every printable character comes out as the font's own bitmap, with no grey pixel.
+    struct Face {
+        std::string file;
+        int size;
+    };
+    const std::string misc = "/usr/share/fonts/X11/misc/";
+    const Face faces[] = {{kFixed, 13}, {misc + "5x8.pcf.gz", 8}, {misc + "4x6.pcf.gz", 8},
+                          {misc + "clR4x6.pcf.gz", 8}, {misc + "clB6x10.pcf.gz", 8}};
     FT_Library library;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    FT_Face face;
-    ASSERT_EQ(FT_New_Face(library, kFixed.c_str(), 0, &face), 0);
-    ASSERT_EQ(FT_Select_Size(face, 0), 0);
-    const int ascentPx = int(face->size->metrics.ascender / 64);
-    for (const char c : std::string("Ago@%o")) {
-        SCOPED_TRACE(std::string(1, c));
-        ASSERT_EQ(FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
-        const FT_Bitmap& bm = face->glyph->bitmap;
-        const BitmapData image = renderText("FIXED", std::string(1, c), 13, 20);
-        const int ox = TextField::kGutter + face->glyph->bitmap_left;
-        const int oy = TextField::kGutter + ascentPx - face->glyph->bitmap_top;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int bx = x - ox, by = y - oy;
-                const bool on = bx >= 0 && by >= 0 && bx < int(bm.width) && by < int(bm.rows) &&
-                                ((bm.buffer[by * bm.pitch + (bx >> 3)] >> (7 - (bx & 7))) & 1);
-                ASSERT_EQ(image.getPixel32(x, y), on ? 0xFF000000u : 0u) << x << "," << y;
-            }
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.file);
+        Font::registerFont(load(f.file, "FIXED", f.size));
+        FT_Face face;
+        ASSERT_EQ(FT_New_Face(library, f.file.c_str(), 0, &face), 0);
+        ASSERT_EQ(FT_Select_Size(face, 0), 0);
+        const int ascentPx = int(face->size->metrics.ascender / 64);
+        for (char c = 0x21; c < 0x7F; ++c) {
+            SCOPED_TRACE(std::string(1, c));
+            ASSERT_EQ(FT_Load_Char(face, FT_ULong(c), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
+            const FT_Bitmap& bm = face->glyph->bitmap;
+            const BitmapData image = renderText("FIXED", std::string(1, c), f.size, 20);
+            const int ox = TextField::kGutter + face->glyph->bitmap_left;
+            const int oy = TextField::kGutter + ascentPx - face->glyph->bitmap_top;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const int bx = x - ox, by = y - oy;
+                    const bool on = bx >= 0 && by >= 0 && bx < int(bm.width) && by < int(bm.rows) &&
+                                    ((bm.buffer[by * bm.pitch + (bx >> 3)] >> (7 - (bx & 7))) & 1);
+                    ASSERT_EQ(image.getPixel32(x, y), on ? 0xFF000000u : 0u) << x << "," << y;
+                }
+        }
+        FT_Done_Face(face);
     }
-    FT_Done_Face(face);
     FT_Done_FreeType(library);
 }
 

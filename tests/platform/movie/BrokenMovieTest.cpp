@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "MovieFixture.h"
@@ -177,13 +177,38 @@ TEST(MovieReaderTolerance, UnknownTagsAreSkippedAndTrailingBytesIgnored) {
     EXPECT_EQ(movie->find("Assets_dot")->bitmap->getPixel32(0, 0), 0xFF010203u);
 }
 
+// A private folder below the temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "movie-tests-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    bool valid() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out.flush());
+}
+
 TEST(MovieReaderFile, MissingOrEmptyFileGivesAnErrorNotAMovie) {
     std::string error;
     EXPECT_EQ(rt::MovieReader::readFile("/nonexistent/folder/movie.swf", &error), nullptr);
     EXPECT_NE(error.find("cannot open"), std::string::npos);
-    QTemporaryFile empty;
-    ASSERT_TRUE(empty.open());
-    EXPECT_EQ(rt::MovieReader::readFile(empty.fileName().toStdString(), &error), nullptr);
+    TempFolder dir;
+    ASSERT_TRUE(dir.valid());
+    ASSERT_TRUE(writeFile(dir.path() + "/empty.swf", {}));
+    EXPECT_EQ(rt::MovieReader::readFile(dir.path() + "/empty.swf", &error), nullptr);
     EXPECT_NE(error.find("movie header"), std::string::npos);
 }
 
@@ -191,16 +216,11 @@ TEST(MovieReaderFile, MissingOrEmptyFileGivesAnErrorNotAMovie) {
 // refused at once with a message naming the file and what it is: a named pipe without a writer
 // would block a plain open for ever, a device would be read without end.
 TEST(MovieReaderFile, OnlyARegularFileIsRead) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string folder = dir.path().toStdString();
-    const Bytes movie = validFile();
+    TempFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string folder = dir.path();
     const std::string regular = folder + "/regular.swf";
-    {
-        QFile f(QString::fromStdString(regular));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(reinterpret_cast<const char*>(movie.data()), qint64(movie.size()));
-    }
+    ASSERT_TRUE(writeFile(regular, validFile()));
     const std::string fifo = folder + "/fifo.swf";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string socketPath = folder + "/socket.swf";
@@ -244,16 +264,13 @@ TEST(MovieReaderFile, OnlyARegularFileIsRead) {
 }
 
 TEST(MovieReaderFile, AFileLargerThanAnyMovieIsRefusedBeforeItIsRead) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.path() + "/huge.swf";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(qint64(rt::MovieReader::kMaxFileLength) + (2 << 20)));  // sparse: no disk used
-    }
+    TempFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string path = dir.path() + "/huge.swf";
+    ASSERT_TRUE(writeFile(path, {}));
+    std::filesystem::resize_file(path, rt::MovieReader::kMaxFileLength + (2u << 20));  // sparse: no disk used
     std::string error;
-    EXPECT_EQ(rt::MovieReader::readFile(path.toStdString(), &error), nullptr);
+    EXPECT_EQ(rt::MovieReader::readFile(path, &error), nullptr);
     EXPECT_NE(error.find("larger than a movie may be"), std::string::npos) << error;
 }
 

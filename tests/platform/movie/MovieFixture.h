@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 
 // Small movies for the reader and writer tests.
 namespace moviefixture {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "runtime/AudioMixer.h"
-#include "runtime/AudioMixerDevice.h"
+#include "audio/null/NullAudioOutput.h"
+#include "audio/qt/AudioMixerDevice.h"
 #include "runtime/Pcm16.h"
-#include "runtime/QtAudioOutput.h"
+#include "audio/qt/QtAudioOutput.h"
 #include "runtime/Sound.h"
 #include "runtime/SoundChannel.h"
 
@@ -140,7 +141,7 @@ TEST_F(AudioMixerTest, WithoutAnAudioDeviceSoundsPlaySilentlyAndFinish) {
     std::unique_ptr<QCoreApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
-    mixer.setOutput(std::make_unique<rt::QtAudioOutput>());
+    mixer.setOutput(std::make_unique<rt::QtAudioOutput>(), std::make_unique<rt::NullAudioOutput>());
     auto channel = mixer.play(rt::Sound::fromSamples(std::vector<float>(2 * 2205, 0.5f), "tone"), 1.0, false);
     ASSERT_TRUE(channel);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

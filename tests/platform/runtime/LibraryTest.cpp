@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
-#include "movie/Movie.h"
+#include "runtime/Movie.h"
 #include "runtime/Font.h"
 #include "runtime/Library.h"
 #include "runtime/Sound.h"

@@ -32,7 +32,11 @@ std::shared_ptr<FontData> pixelFont() {
     FontData::Glyph o{'o', std::int16_t(4 * kPx)};
     addRect(o, 0, -5, 3, 0);
     addRect(o, 1, -4, 2, -1);
-    f->glyphs = {space, a, b, o};
+    // "v": a slanted wedge off the pixel grid, as outline faces have.
+    FontData::Glyph v{'v', std::int16_t(4 * kPx)};
+    using C = FontData::PathCommand;
+    v.path = {{C::MoveTo, 0, -5 * kPx}, {C::LineTo, 7 * kPx / 2, -5 * kPx}, {C::LineTo, 9 * kPx / 5, 0}, {C::LineTo, 0, -5 * kPx}};
+    f->glyphs = {space, a, b, o, v};
     f->kerning = {{'a', 'b', std::int16_t(-2 * kPx)}};
     return f;
 }
@@ -128,6 +132,28 @@ TEST_F(TextFieldTest, PixelFontAtDesignSizeIsCrispWithItsHoleEmpty) {
     EXPECT_EQ(opaque, 12 + 15 + 12 + 1 + 15);
     // The hole of the first "o" (column 1, rows 2..4 of the glyph) stays clear.
     for (int row = 0; row < 3; ++row) EXPECT_EQ(image.getPixel32(2 + 1, 2 + 2 + row), 0u);
+}
+
+TEST_F(TextFieldTest, UnsmoothedTextCoversEachPixelFullyOrNotAtAll) {
+    TextField t = field("va v\nov", 40);
+    t.color = 0x336699;
+    t.shadow = 0xCC0000;
+    auto greys = [](const BitmapData& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.getPixel32(x, y) >> 24) % 255 != 0;
+        return n;
+    };
+    const BitmapData smooth = t.render();
+    EXPECT_GT(greys(smooth), 6) << "the wedge's slants are smoothed";
+    t.smooth = false;
+    const BitmapData crisp = t.render();
+    EXPECT_EQ(greys(crisp), 0);
+    // The same glyphs in the same places: every crisp pixel is one the smooth text touches.
+    for (int y = 0; y < crisp.height(); ++y)
+        for (int x = 0; x < crisp.width(); ++x)
+            if (crisp.getPixel32(x, y)) EXPECT_NE(smooth.getPixel32(x, y) >> 24, 0u) << x << "," << y;
+    EXPECT_EQ(crisp.getPixel32(2, 2 + 1), 0xFF336699u) << "the wedge's top left corner";
 }
 
 TEST_F(TextFieldTest, KerningMovesThePairAndUnknownCharactersAreSkipped) {

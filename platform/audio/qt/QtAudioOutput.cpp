@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "AudioMixerDevice.h"
-#include "Sound.h"
+#include "runtime/Sound.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "Sound.h"
+#include "runtime/Sound.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QMetaObject>
 
-#include "AudioMixer.h"
+#include "runtime/AudioMixer.h"
 
 class QAudioSink;
 class QIODevice;

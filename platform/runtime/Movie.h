@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/BitmapData.h"
-#include "runtime/FontData.h"
+#include "BitmapData.h"
+#include "FontData.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <thread>
 
-#include "AudioMixer.h"
+#include "runtime/AudioMixer.h"
 
 namespace rt {
 

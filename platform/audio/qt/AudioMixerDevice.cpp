@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "AudioMixer.h"
-#include "Pcm16.h"
+#include "runtime/AudioMixer.h"
+#include "runtime/Pcm16.h"
 
 namespace rt {
 
