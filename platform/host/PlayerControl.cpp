@@ -6,7 +6,9 @@
 #include "movie/MovieReader.h"
 #include "player/InputSession.h"
 #include "player/PlayerWidget.h"
-#include "runtime/Library.h"
+#include "runtime/AssetLibrary.h"
+#include "runtime/DocumentClassRegistry.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/StageRoot.h"
 
 namespace rt {
@@ -41,12 +43,15 @@ void PlayerControl::loadMovie(int layer, const QString& path) {
         player_->showMessage(QStringLiteral("This movie cannot be played.\n\n%1").arg(QString::fromStdString(error)));
         return;
     }
-    if (!DocumentClasses::has(movie->documentClass)) {
+    // The movie runs in a context of its own, current from here on, which the player keeps as
+    // long as the movie's root.
+    auto context = std::make_unique<RuntimeContext>();
+    if (!context->documentClasses().has(movie->documentClass)) {
         player_->showMessage(QStringLiteral("This movie needs the program \"%1\", which this player does not have.")
                                  .arg(QString::fromStdString(movie->documentClass)));
         return;
     }
-    Library::install(movie);
+    context->library().install(movie);
     player_->setBackgroundColor(QColor::fromRgb(movie->backgroundRgb));
     std::string sessionError;
     std::unique_ptr<StageRoot> root = InputSession::create(movie->documentClass, &sessionError);
@@ -59,7 +64,7 @@ void PlayerControl::loadMovie(int layer, const QString& path) {
                                  .arg(QString::fromStdString(movie->documentClass)));
         return;
     }
-    player_->play(std::move(root), QSize(movie->stageWidth(), movie->stageHeight()));
+    player_->play(std::move(root), QSize(movie->stageWidth(), movie->stageHeight()), std::move(context));
 }
 
 }  // namespace rt

@@ -14,17 +14,6 @@
 
 namespace rt {
 
-namespace {
-
-void startAudioOutputOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
-}
-
-}  // namespace
-
 PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -35,15 +24,17 @@ PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
 
 PlayerWidget::~PlayerWidget() { stopRoot(); }
 
-void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
+void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize, std::unique_ptr<RuntimeContext> context) {
     stopRoot();
     message_.clear();
     if (!root) return;
+    context_ = std::move(context);
+    AudioMixer& mixer = context_ ? context_->mixer() : AudioMixer::instance();
     if (stageSize.isEmpty()) {
         const BitmapData& screen = root->screen();
         stageSize = QSize(screen.width(), screen.height()) * std::max(1, root->zoom());
     }
-    startAudioOutputOnce();
+    if (!mixer.hasOutput()) mixer.setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
     stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
     root_ = std::move(root);
     clock_ = StepClock(root_->stepMilliseconds());
@@ -77,7 +68,8 @@ void PlayerWidget::stopRoot() {
     if (!root_) return;
     root_.reset();
     stage_.reset();
-    AudioMixer::instance().stopAll();
+    (context_ ? context_->mixer() : AudioMixer::instance()).stopAll();
+    context_.reset();
 }
 
 void PlayerWidget::frame() {

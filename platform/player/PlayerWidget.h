@@ -7,6 +7,7 @@
 
 #include "Presenter.h"
 #include "StepClock.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Stage.h"
 
 namespace rt {
@@ -26,9 +27,11 @@ public:
     ~PlayerWidget() override;
 
     // Places `root` on a new stage and runs it, replacing what was shown. The stage size is
-    // `stageSize`, or when empty the root's screen enlarged by its zoom. Starts the audio output
-    // the first time a root plays (silently without an audio device).
-    void play(std::unique_ptr<StageRoot> root, QSize stageSize = {});
+    // `stageSize`, or when empty the root's screen enlarged by its zoom. `context` is the runtime
+    // context the root was made in, kept until the root is gone (without one, the current
+    // context). Starts the context's audio output the first time a root plays in it (silently
+    // without an audio device).
+    void play(std::unique_ptr<StageRoot> root, QSize stageSize = {}, std::unique_ptr<RuntimeContext> context = nullptr);
     // Shows `text` in place of a stage; a running root is stopped and dropped, its sounds too.
     void showMessage(const QString& text);
     // Colour shown beyond the stage and behind the message (the movie's background; white by default).
@@ -59,6 +62,7 @@ private:
     // A key without a runtime code is not dispatched (false).
     bool dispatchKey(Stage::EventType type, const QKeyEvent& event);
 
+    std::unique_ptr<RuntimeContext> context_;  // declared first: it outlives the stage and the root
     std::unique_ptr<Stage> stage_;      // declared before root_: the root goes first
     std::unique_ptr<StageRoot> root_;
     StepClock clock_;

@@ -3,6 +3,7 @@
 #include "movie/ByteWriter.h"
 #include "movie/GlyphShape.h"
 #include "movie/MovieTag.h"
+#include "movie/MovieWriter.h"
 #include "movie/Zlib.h"
 #include "runtime/FontData.h"
 
@@ -20,17 +21,10 @@ Bytes join(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-// A tag record; the long header form when asked or when the body needs it.
+// A tag record (the long header form when asked or when the body needs it).
 Bytes tag(Tag code, const Bytes& body, bool longForm = false) {
     rt::ByteWriter w;
-    const auto c = static_cast<std::uint16_t>(code);
-    if (longForm || body.size() >= 0x3F) {
-        w.u16(std::uint16_t(c << 6 | 0x3F));
-        w.u32(std::uint32_t(body.size()));
-    } else {
-        w.u16(std::uint16_t(c << 6 | body.size()));
-    }
-    w.bytes(body);
+    rt::MovieWriter::writeTag(w, code, body, longForm);
     return w.take();
 }
 
@@ -61,15 +55,9 @@ Bytes movie(const Bytes& tags) {
 // The movie's frame: the document class named by FrameLabel and SymbolClass, the given
 // definitions between, their classes bound, ShowFrame and End.
 Bytes framed(const Bytes& definitions, const std::vector<std::pair<std::uint16_t, std::string>>& classes = {}) {
-    rt::ByteWriter symbols;
-    symbols.u16(std::uint16_t(classes.size() + 1));
-    for (const auto& [id, name] : classes) {
-        symbols.u16(id);
-        symbols.string(name);
-    }
-    symbols.u16(0);
-    symbols.string("Doc");
-    return movie(join({tag(Tag::FrameLabel, text("Doc")), definitions, tag(Tag::SymbolClass, symbols.take()),
+    std::vector<std::pair<std::uint16_t, std::string>> symbols = classes;
+    symbols.emplace_back(0, "Doc");
+    return movie(join({tag(Tag::FrameLabel, text("Doc")), definitions, tag(Tag::SymbolClass, rt::MovieWriter::idNameList(symbols)),
                        tag(Tag::ShowFrame, {}), tag(Tag::End, {})}));
 }
 
@@ -116,23 +104,24 @@ Bytes bitmap(std::uint16_t id, std::uint8_t format) {
     return tag(Tag::DefineBitsLossless2, w.take(), true);
 }
 
+// Three glyphs: an empty one, one with every kind of edge record (horizontal, vertical and
+// general lines, a curve) in an outline with a hole, and one with a wide code and a long edge.
 std::vector<rt::FontData::Glyph> glyphs() {
-    rt::FontData::Glyph space;
-    space.code = 0x20;
-    space.advance = 6000;
-    rt::FontData::Glyph box;  // straight edges of every kind, a curve, two contours
-    box.code = 0x41;
-    box.advance = 12000;
-    box.bounds = {1000, 11000, -15000, 0};
-    box.path = {{Cmd::MoveTo, 1000, 0},       {Cmd::LineTo, 11000, 0},   {Cmd::LineTo, 11000, -15000},
-                {Cmd::LineTo, 1000, -14000},  {Cmd::QuadTo, 1000, 0, -3000, -7000},
-                {Cmd::MoveTo, 4000, -4000},   {Cmd::LineTo, 4000, -8000}, {Cmd::LineTo, 4000, -4000}};
-    rt::FontData::Glyph wide;
-    wide.code = 0x416;
-    wide.advance = -20;
-    wide.bounds = {-30000, 30000, -1, 1};
-    wide.path = {{Cmd::MoveTo, -30000, 1}, {Cmd::LineTo, 30000, -1}, {Cmd::LineTo, -30000, 1}};
-    return {space, box, wide};
+    std::vector<rt::FontData::Glyph> out(3);
+    out[0].code = 0x2E;
+    out[0].advance = 4000;
+    out[1].code = 0x4F;
+    out[1].advance = 14000;
+    out[1].bounds = {500, 13500, -16000, 0};
+    out[1].path = {{Cmd::MoveTo, 500, 0},    {Cmd::LineTo, 13500, 0},          {Cmd::LineTo, 13500, -9000},
+                   {Cmd::QuadTo, 7000, -16000, 13500, -16000}, {Cmd::LineTo, 500, 0},
+                   {Cmd::MoveTo, 5000, -3000}, {Cmd::LineTo, 9000, -3000},        {Cmd::LineTo, 9000, -6000},
+                   {Cmd::LineTo, 5000, -3000}};
+    out[2].code = 0x44F;
+    out[2].advance = 9000;
+    out[2].bounds = {-25000, 25000, -2, 2};
+    out[2].path = {{Cmd::MoveTo, -25000, 2}, {Cmd::LineTo, 25000, -2}, {Cmd::LineTo, 25000, 2}, {Cmd::LineTo, -25000, 2}};
+    return out;
 }
 
 // A DefineFont3 body with the given flags, read the way the flags say: offsets of 16 or 32
@@ -176,7 +165,7 @@ Bytes font(std::uint16_t id, std::uint8_t flags) {
             w.alignToByte();
         }
         w.u16(2);
-        const rt::FontData::Kerning pairs[] = {{0x41, 0x416, -300}, {0x416, 0x41, 200}};
+        const rt::FontData::Kerning pairs[] = {{0x4F, 0x44F, -250}, {0x2E, 0x4F, 120}};
         for (const rt::FontData::Kerning& k : pairs) {
             code(k.code1);
             code(k.code2);
@@ -202,13 +191,7 @@ Bytes fontParts(std::uint16_t id) {
 }
 
 Bytes exports(const std::vector<std::pair<std::uint16_t, std::string>>& names) {
-    rt::ByteWriter w;
-    w.u16(std::uint16_t(names.size()));
-    for (const auto& [id, name] : names) {
-        w.u16(id);
-        w.string(name);
-    }
-    return tag(Tag::ExportAssets, w.take());
+    return tag(Tag::ExportAssets, rt::MovieWriter::idNameList(names));
 }
 
 std::string hex(std::uint8_t v) {

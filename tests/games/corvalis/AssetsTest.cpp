@@ -29,7 +29,6 @@ protected:
         ASSERT_TRUE(movie_);
         rt::Library::install(movie_);
     }
-    void TearDown() override { rt::Library::clear(); }
 
     static std::shared_ptr<const rt::BitmapData> bitmap(rt::AssetClass c) {
         auto b = rt::Library::bitmap(c);

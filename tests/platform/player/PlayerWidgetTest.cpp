@@ -10,6 +10,7 @@
 #include "player/KeyCodes.h"
 #include "player/PlayerWidget.h"
 #include "runtime/AudioMixer.h"
+#include "runtime/RuntimeContext.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ protected:
         widget.setBackgroundColor(QColor::fromRgba(kBackground));
         widget.play(std::move(owned));
     }
-    void TearDown() override { rt::AudioMixer::instance().setOutput(nullptr); }
 
     QImage grab(int width, int height) {
         widget.resize(width, height);
@@ -50,6 +50,7 @@ protected:
     }
 
     QApplication& application = app();  // before any widget
+    rt::RuntimeContext context_;  // fresh per test; outlives the widget
     rt::PlayerWidget widget;
     RecordingRoot* root = nullptr;
 };
