@@ -114,12 +114,13 @@ int Soak::replay(const std::string& file, const std::string& moviePath) {
         return it == log.options.end() ? fallback : std::atof(it->second.c_str());
     };
     SoakMonitor monitor(*runner, int(option("warmup-minutes", 5)), option("growth-mb", 4), stdout);
-    // A log cut short by a crash has no end: play its events and one more minute.
+    // A log cut short by a crash has no end: play its events and one more minute. Events recorded
+    // after the last step (a failure in an event's handler) are delivered before the next one.
     const std::uint64_t steps = log.ended ? log.endStep
                                           : (log.events.empty() ? 0 : log.events.back().step) + monitor.stepsPerMinute();
     std::string failure;
     try {
-        while (std::uint64_t(runner->stepsRun()) < steps) {
+        while (std::uint64_t(runner->stepsRun()) < steps || !replayer->playedOut()) {
             runner->runFrames(1);
             monitor.afterFrame();
         }
