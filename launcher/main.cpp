@@ -9,6 +9,7 @@
 
 #include "Deliverable.h"
 #include "MainWindow.h"
+#include "RuntimeFolder.h"
 #include "TerminationSignals.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // freed: a fixed threshold, where the allocator would otherwise raise it after the first
     // such block and keep later ones in its heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    launcher::RuntimeFolder::keepOffTheRoot();
     QApplication app(argc, argv);
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
