@@ -27,3 +27,4 @@ export PULSE_SERVER=unix:/nonexistent/pulse
 
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+bash "$here/scripts/ci-web.sh"

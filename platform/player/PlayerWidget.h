@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Presenter.h"
-#include "StepClock.h"
+#include "runtime/StepClock.h"
 #include "runtime/Stage.h"
 
 namespace rt {
