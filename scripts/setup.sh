@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, run and test.
+# Installs the Debian packages the project needs to build, run and test, and the ones named as
+# arguments (a step's own: scripts/web.sh asks for emscripten).
 # Idempotent: packages already present are not fetched again.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick sox
 )
 
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
