@@ -9,7 +9,7 @@ build="${BUILD_DIR:-$here/build}"
 web="${WEB_DIR:-$here/build-web}"
 started=$(date +%s)
 
-bash "$here/scripts/setup.sh" chromium
+bash "$here/scripts/setup.sh" test chromium
 bash "$here/scripts/web.sh"
 cmake --build "$build" --parallel "$(nproc)" --target movie_shot
 built=$(date +%s)

@@ -10,15 +10,18 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 what="${1:-times}"
 shift || true
 if [ "$what" = web ]; then exec bash "$here/scripts/web.sh" serve; fi
-bash "$here/scripts/setup.sh"
-build="${BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The games and the demo need only what building needs; the benchmark also the test tools.
 case "$what" in
-  times|corvalis) target="${what}_launcher" ;;
-  demo) target=runtime_demo ;;
-  bench) target=runtime_bench ;;
+  times|corvalis) target="${what}_launcher"; needs=build ;;
+  demo) target=runtime_demo; needs=build ;;
+  bench) target=runtime_bench; needs=test ;;
   *) echo "usage: $0 times|corvalis|demo|bench|web [arguments]" >&2; exit 2 ;;
 esac
+bash "$here/scripts/setup.sh" "$needs"
+build="${BUILD_DIR:-$here/build}"
+testing=OFF
+[ "$needs" = test ] && testing=ON
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
 if ! ninja -C "$build" -t targets all | grep -q "^${target}:"; then
   echo "$target is not part of the build (a library it needs is missing?)" >&2
   exit 1

@@ -12,7 +12,7 @@ web="${WEB_DIR:-$here/build-web}"
 site="$web/site"
 build="${BUILD_DIR:-$here/build}"
 
-bash "$here/scripts/setup.sh" emscripten
+bash "$here/scripts/setup.sh" build emscripten
 # The node on PATH may not be Debian's; emcc's JavaScript optimiser needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "movie/MovieReader.h"
-#include "runtime/Library.h"
+#include "runtime/AssetLibrary.h"
+#include "runtime/RuntimeContext.h"
 
 int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc, char** argv) {
     std::string error;
@@ -15,10 +16,10 @@ int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc,
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
-    rt::Library::install(movie);
+    rt::RuntimeContext context;
+    context.library().install(movie);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    rt::Library::clear();
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "host/ControlRegistry.h"
 #include "movie/MovieReader.h"
 #include "player/PlayerWidget.h"
-#include "runtime/Library.h"
+#include "runtime/AssetLibrary.h"
+#include "runtime/DocumentClassRegistry.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/StageRoot.h"
 
 namespace rt {
@@ -40,20 +42,23 @@ void PlayerControl::loadMovie(int layer, const QString& path) {
         player_->showMessage(QStringLiteral("This movie cannot be played.\n\n%1").arg(QString::fromStdString(error)));
         return;
     }
-    if (!DocumentClasses::has(movie->documentClass)) {
+    // The movie runs in a context of its own, current from here on, which the player keeps as
+    // long as the movie's root.
+    auto context = std::make_unique<RuntimeContext>();
+    if (!context->documentClasses().has(movie->documentClass)) {
         player_->showMessage(QStringLiteral("This movie needs the program \"%1\", which this player does not have.")
                                  .arg(QString::fromStdString(movie->documentClass)));
         return;
     }
-    Library::install(movie);
+    context->library().install(movie);
     player_->setBackgroundColor(QColor::fromRgb(movie->backgroundRgb));
-    std::unique_ptr<StageRoot> root = DocumentClasses::create(movie->documentClass);
+    std::unique_ptr<StageRoot> root = context->documentClasses().create(movie->documentClass);
     if (!root) {
         player_->showMessage(QStringLiteral("This movie's program \"%1\" could not be started.")
                                  .arg(QString::fromStdString(movie->documentClass)));
         return;
     }
-    player_->play(std::move(root), QSize(movie->stageWidth(), movie->stageHeight()));
+    player_->play(std::move(root), QSize(movie->stageWidth(), movie->stageHeight()), std::move(context));
 }
 
 }  // namespace rt

@@ -8,8 +8,8 @@ namespace rt {
 class PlayerWidget;
 
 // The movie player as a hosted control. Its one method, "LoadMovie(long,string)", reads the movie
-// file at the path, installs its symbols in the Library, creates the movie's document class and
-// runs it in the host window at one stage pixel per screen pixel. A movie that cannot be read, or
+// file at the path, makes a runtime context for it, installs its symbols in the context's asset
+// library, creates the movie's document class and runs it in the host window at one stage pixel per screen pixel. A movie that cannot be read, or
 // that names a document class this program does not have, shows a plain message in the window;
 // the caller is told nothing.
 class PlayerControl : public AxControl {

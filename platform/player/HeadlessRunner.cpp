@@ -8,11 +8,10 @@
 namespace rt {
 
 HeadlessRunner::HeadlessRunner(std::unique_ptr<StageRoot> root, int stageWidth, int stageHeight)
-    : root_(std::move(root)), clock_(root_->stepMilliseconds()) {
-    AudioMixer& mixer = AudioMixer::instance();
-    mixer.setOutput(nullptr);
-    mixer.stopAll();
-    mixer.clearStartedLog();
+    : mixer_(AudioMixer::instance()), root_(std::move(root)), clock_(root_->stepMilliseconds()) {
+    mixer_.setOutput(nullptr);
+    mixer_.stopAll();
+    mixer_.clearStartedLog();
     if (stageWidth <= 0 || stageHeight <= 0) {
         const int zoom = std::max(1, root_->zoom());
         stageWidth = root_->screen().width() * zoom;
@@ -24,7 +23,7 @@ HeadlessRunner::HeadlessRunner(std::unique_ptr<StageRoot> root, int stageWidth, 
 
 HeadlessRunner::~HeadlessRunner() {
     root_.reset();
-    AudioMixer::instance().stopAll();
+    mixer_.stopAll();
 }
 
 void HeadlessRunner::mouseMove(double x, double y) { stage_->dispatch(Stage::EventType::MouseMove, {x, y}); }
@@ -39,6 +38,12 @@ void HeadlessRunner::keyUp(int keyCode) {
     stage_->dispatch(Stage::EventType::KeyUp, {stage_->mouseX(), stage_->mouseY(), keyCode});
 }
 
+void HeadlessRunner::tap(double x, double y) {
+    mouseDown(x, y);
+    mouseUp(x, y);
+    step();
+}
+
 void HeadlessRunner::click(double x, double y) {
     mouseMove(x, y);
     step();
@@ -49,7 +54,6 @@ void HeadlessRunner::click(double x, double y) {
 }
 
 void HeadlessRunner::step(int count) {
-    AudioMixer& mixer = AudioMixer::instance();
     for (int i = 0; i < count; ++i) {
         root_->step();
         ++stepsRun_;
@@ -58,7 +62,7 @@ void HeadlessRunner::step(int count) {
         const std::uint64_t due = std::uint64_t(stepsRun_) * root_->stepMilliseconds() * Sound::kSampleRate / 1000;
         const std::size_t frames = std::size_t(due - soundFramesRun_);
         soundScratch_.resize(frames * 2);
-        mixer.mix(soundScratch_.data(), frames);
+        mixer_.mix(soundScratch_.data(), frames);
         soundFramesRun_ = due;
     }
 }
@@ -80,6 +84,6 @@ bool HeadlessRunner::saveScreen(const QString& pngPath) const { return screen().
 
 bool HeadlessRunner::savePresentation(const QString& pngPath) { return presentation().save(pngPath, "PNG"); }
 
-std::vector<AudioMixer::Started> HeadlessRunner::soundsStarted() const { return AudioMixer::instance().startedLog(); }
+std::vector<AudioMixer::Started> HeadlessRunner::soundsStarted() const { return mixer_.startedLog(); }
 
 }  // namespace rt

@@ -18,7 +18,9 @@ class StageRoot;
 // key input (in stage pixels, like the player window's), logic steps and drawn frames, the screen
 // saved as PNG, and the sounds started. Nothing is played aloud: the mixer gets no output, and
 // each step advances the voices by the step's time, so sounds end when they would in a window.
-// The mixer's started log is cleared when the runner starts, so it lists this run's sounds only.
+// The runner uses the mixer of the runtime context current when it is made (tests make a fresh
+// context per test). The mixer's started log is cleared when the runner starts, so it lists this
+// run's sounds only.
 class HeadlessRunner {
 public:
     // The stage size is `stageWidth` x `stageHeight`, or when 0 the root's screen enlarged by its zoom.
@@ -36,6 +38,9 @@ public:
     void keyUp(int keyCode);
     // A press and release the way a person makes them: move there, step, press, step, release, step.
     void click(double x, double y);
+    // A tap on a touch screen (or a quick flick): the pointer arrives at (x, y) with the press,
+    // no move before it and no step between press and release; then one step.
+    void tap(double x, double y);
 
     // Runs `count` logic steps.
     void step(int count = 1);
@@ -55,6 +60,7 @@ public:
     int stepsRun() const { return stepsRun_; }
 
 private:
+    AudioMixer& mixer_;
     std::unique_ptr<Stage> stage_;  // declared before root_: the root goes first
     std::unique_ptr<StageRoot> root_;
     Presenter presenter_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "KeyCodes.h"
+#include "WindowKeys.h"
 #include "audio/null/NullAudioOutput.h"
 #include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
@@ -13,17 +14,6 @@
 #include "runtime/StageRoot.h"
 
 namespace rt {
-
-namespace {
-
-void startAudioOutputOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    AudioMixer::instance().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
-}
-
-}  // namespace
 
 PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -35,15 +25,17 @@ PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
 
 PlayerWidget::~PlayerWidget() { stopRoot(); }
 
-void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize) {
+void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize, std::unique_ptr<RuntimeContext> context) {
     stopRoot();
     message_.clear();
     if (!root) return;
+    context_ = std::move(context);
+    AudioMixer& mixer = context_ ? context_->mixer() : AudioMixer::instance();
     if (stageSize.isEmpty()) {
         const BitmapData& screen = root->screen();
         stageSize = QSize(screen.width(), screen.height()) * std::max(1, root->zoom());
     }
-    startAudioOutputOnce();
+    if (!mixer.hasOutput()) mixer.setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
     stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
     root_ = std::move(root);
     clock_ = StepClock(root_->stepMilliseconds());
@@ -77,7 +69,8 @@ void PlayerWidget::stopRoot() {
     if (!root_) return;
     root_.reset();
     stage_.reset();
-    AudioMixer::instance().stopAll();
+    (context_ ? context_->mixer() : AudioMixer::instance()).stopAll();
+    context_.reset();
 }
 
 void PlayerWidget::frame() {
@@ -97,7 +90,10 @@ void PlayerWidget::frame() {
 void PlayerWidget::setPaused(bool paused) {
     if (paused == clock_.paused()) return;
     clock_.setPaused(paused);
-    if (stage_) stage_->setFocused(!paused);
+    if (!stage_) return;
+    stage_->setFocused(!paused);
+    // The paused picture is the root's to draw (its framework shows its own notice).
+    if (paused) root_->render();
     update();
 }
 
@@ -109,35 +105,23 @@ bool PlayerWidget::event(QEvent* event) {
 
 void PlayerWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
     if (!root_) {
+        painter.fillRect(rect(), background_);
         if (message_.isEmpty()) return;
         painter.setPen(background_.lightness() > 128 ? Qt::black : Qt::white);
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
-    const QImage& image = presenter_.present(root_->screen(), root_->zoom());
-    painter.drawImage(0, 0, image);
-    if (clock_.paused()) {
-        const QRect stageArea = QRect(0, 0, stage_->stageWidth(), stage_->stageHeight()) & rect();
-        paintPausedNotice(painter, stageArea);
-    }
+    painter.fillRect(rect(), window()->isFullScreen() ? QColor(Qt::black) : background_);
+    const Viewport view = viewport();
+    painter.drawImage(view.offset(), presenter_.present(root_->screen(), view.zoom()));
 }
 
-void PlayerWidget::paintPausedNotice(QPainter& painter, const QRect& stageArea) {
-    painter.fillRect(stageArea, QColor(0, 0, 0, 140));
-    QFont font = painter.font();
-    font.setPixelSize(std::clamp(stageArea.height() / 12, 12, 40));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QRect title = stageArea.adjusted(0, 0, 0, -stageArea.height() / 10);
-    painter.drawText(title, Qt::AlignCenter, "Paused");
-    font.setPixelSize(std::max(10, font.pixelSize() / 2));
-    font.setBold(false);
-    painter.setFont(font);
-    const QRect hint = stageArea.adjusted(0, stageArea.height() / 10, 0, 0);
-    painter.drawText(hint, Qt::AlignCenter, "Click to continue");
+Viewport PlayerWidget::viewport() const {
+    const BitmapData& screen = root_->screen();
+    const QSize logical(screen.width(), screen.height());
+    if (window()->isFullScreen()) return Viewport::fitted(logical, root_->zoom(), size());
+    return Viewport::windowed(logical, root_->zoom());
 }
 
 void PlayerWidget::mousePressEvent(QMouseEvent* event) {
@@ -151,6 +135,7 @@ void PlayerWidget::mouseReleaseEvent(QMouseEvent* event) {
 void PlayerWidget::mouseMoveEvent(QMouseEvent* event) { dispatchMouse(Stage::EventType::MouseMove, *event); }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
+    if (WindowKeys::handle(*window(), *event)) return;
     if (!dispatchKey(Stage::EventType::KeyDown, *event)) QWidget::keyPressEvent(event);
 }
 
@@ -159,7 +144,9 @@ void PlayerWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void PlayerWidget::dispatchMouse(Stage::EventType type, const QMouseEvent& event) {
-    if (stage_) stage_->dispatch(type, {event.position().x(), event.position().y()});
+    if (!stage_) return;
+    const QPointF at = viewport().toStage(event.position());
+    stage_->dispatch(type, {at.x(), at.y()});
 }
 
 bool PlayerWidget::dispatchKey(Stage::EventType type, const QKeyEvent& event) {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "RuntimeContext.h"
 #include "Sound.h"
 #include "SoundChannel.h"
 
 namespace rt {
 
-AudioMixer& AudioMixer::instance() {
-    static AudioMixer mixer;
-    return mixer;
-}
+AudioMixer& AudioMixer::instance() { return RuntimeContext::current().mixer(); }
 
 std::shared_ptr<SoundChannel> AudioMixer::play(std::shared_ptr<const Sound> sound, double volume, bool loop) {
     if (!sound) return nullptr;
@@ -50,6 +48,11 @@ void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<
     }
     std::lock_guard lock(mutex_);
     output_ = std::move(output);
+}
+
+bool AudioMixer::hasOutput() const {
+    std::lock_guard lock(mutex_);
+    return output_ != nullptr;
 }
 
 std::vector<AudioMixer::Started> AudioMixer::startedLog() const {

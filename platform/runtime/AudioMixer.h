@@ -21,6 +21,11 @@ public:
         bool loop;
     };
 
+    AudioMixer() = default;
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    // The mixer of the current runtime context.
     static AudioMixer& instance();
 
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, double volume, bool loop);
@@ -34,12 +39,13 @@ public:
     // finish and their channels report it); without a fallback the mixer runs without output.
     void setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<AudioOutput> fallback = nullptr);
 
+    bool hasOutput() const;
+
     std::vector<Started> startedLog() const;
     void clearStartedLog();
     std::size_t activeVoices() const;
 
 private:
-    AudioMixer() = default;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<SoundChannel>> voices_;
     std::vector<Started> started_;

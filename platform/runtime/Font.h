@@ -6,8 +6,8 @@
 
 namespace rt {
 
-// The registry of embedded fonts by family name ("system", "FEED", "HEAD" ...), which text fields
-// draw with. Registering a family again replaces it.
+// The embedded fonts by family name ("system", "FEED", "HEAD" ...), which text fields draw with:
+// the font registry of the current runtime context. Registering a family again replaces it.
 class Font {
 public:
     static void registerFont(std::shared_ptr<const FontData> font);

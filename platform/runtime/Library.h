@@ -14,9 +14,9 @@ struct AssetClass {
     const char* name;  // "Assets_mute"
 };
 
-// The symbols of the loaded movie, looked up by class name. One library is current at a time:
-// the player installs the movie it loaded; tests install a packed movie or their own symbols.
-// Installing a library also registers its fonts by family name with the font registry.
+// The symbols of the loaded movie, looked up by class name, in the asset library of the current
+// runtime context (AssetLibrary): the player installs the movie it loaded; tests install a packed
+// movie or their own symbols. Installing also registers the movie's fonts by family name.
 class Library {
 public:
     static void install(std::shared_ptr<const Movie> movie);

@@ -27,12 +27,14 @@ public:
     virtual int frameRate() const = 0;
 };
 
-// Document classes linked into the program, by class name. Each game registers its own.
+// Document classes by class name, in the current runtime context. Each game registers its own
+// from a static object, before main: that makes it one of the program's linked classes, which
+// every context starts with (DocumentClassRegistry).
 class DocumentClasses {
 public:
     using Factory = std::function<std::unique_ptr<StageRoot>()>;
     static void add(const std::string& className, Factory factory);
-    // nullptr when no class of that name is linked in.
+    // nullptr when no class of that name is registered.
     static std::unique_ptr<StageRoot> create(const std::string& className);
     static bool has(const std::string& className);
 };

@@ -1,6 +1,6 @@
 // crowd_shots [output folder] [seed] [movie file]
-// Saves game B's five crowd scenes for one seeded network as PNG files, and prints the network
-// and the crowd layouts.
+// Saves game B's five crowd scenes for one seeded network as PNG files, and a sheet of every
+// costume under both verdict stamps; prints the network and the crowd layouts.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +9,9 @@
 #include "CrowdShots.h"
 #include "kit/FlxG.h"
 #include "movie/MovieReader.h"
-#include "runtime/Library.h"
-#include "runtime/Random.h"
+#include "runtime/AssetLibrary.h"
+#include "runtime/RandomSource.h"
+#include "runtime/RuntimeContext.h"
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "crowdshots";
@@ -29,12 +30,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crowd_shots: cannot create %s: %s\n", folder.c_str(), made.message().c_str());
         return 1;
     }
-    rt::Library::install(movie);
-    rt::Random::seed(seed);
+    rt::RuntimeContext context;
+    context.library().install(movie);
+    context.random().seed(seed);
 
     crowdshots::CrowdShots shots(folder);
-    const int written = shots.run();
+    const int written = shots.run() + (shots.stamps() ? 1 : 0);
     for (const std::string& line : kit::FlxG::logLines) std::printf("log: %s\n", line.c_str());
-    rt::Library::clear();
     return written > 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "kit/FlxG.h"
 #include "runtime/Movie.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Random.h"
 #include "runtime/Stage.h"
 
@@ -22,6 +23,7 @@ namespace corvalis {
 // pixel the overlay took.
 class CrowdFixture : public ::testing::Test {
 protected:
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     static constexpr int kLegGapLeft = 11, kLegGapRight = 13, kLegTop = 28;
 
     static bool figureOpaque(int fx, int fy) {
@@ -43,7 +45,6 @@ protected:
     void TearDown() override {
         kit::FlxG::stage = nullptr;
         kit::FlxG::camera = nullptr;
-        rt::Library::clear();
     }
 
     static void installPictures() {

@@ -17,6 +17,7 @@
 #include "PackedMovie.h"
 #include "player/HeadlessRunner.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Random.h"
 
 namespace corvalis {
@@ -26,6 +27,7 @@ namespace corvalis {
 // as PNG into the folder named by CORVALIS_SCREENS when that variable is set.
 class GameFixture : public ::testing::Test {
 protected:
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     static constexpr std::uint64_t kSeed = 11;
 
     void SetUp() override {
@@ -37,7 +39,6 @@ protected:
 
     void TearDown() override {
         runner.reset();
-        rt::Library::clear();
     }
 
     template <typename State>

@@ -72,13 +72,10 @@ std::shared_ptr<const rt::Movie> testMovie() {
 void KitFixture::SetUp() {
     rt::Random::seed(7);
     rt::Library::install(testMovie());
-    rt::AudioMixer::instance().stopAll();
 }
 
 void KitFixture::TearDown() {
     runner_.reset();
-    rt::AudioMixer::instance().stopAll();
-    rt::Library::clear();
 }
 
 rt::HeadlessRunner& KitFixture::start(std::unique_ptr<kit::FlxState> first, int width, int height, bool debug) {

@@ -9,6 +9,7 @@
 #include "kit/FlxGame.h"
 #include "kit/FlxState.h"
 #include "player/HeadlessRunner.h"
+#include "runtime/RuntimeContext.h"
 
 namespace kittest {
 
@@ -52,6 +53,7 @@ protected:
     // Names of the sounds started since the runner began.
     std::vector<std::string> soundNames() const;
 
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives the runner
     std::unique_ptr<rt::HeadlessRunner> runner_;
 };
 

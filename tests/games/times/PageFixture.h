@@ -14,6 +14,7 @@
 #include "kit/FlxSprite.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Stage.h"
 #include "times/Article.h"
 #include "times/Assets.h"
@@ -32,14 +33,13 @@ namespace times {
 // releases reach the page and the feed as stage events.
 class PageFixture : public ::testing::Test {
 protected:
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override {
         kit::FlxG::resetGlobals(540, 320);
         kit::FlxG::elapsed = 0.016;
         kit::FlxG::stage = &stage;
         kit::FlxG::camera = &camera;
         rt::Library::install(timestest::packedMovie());
-        rt::AudioMixer::instance().stopAll();
-        rt::AudioMixer::instance().clearStartedLog();
         status = std::make_unique<GameStatus>();
         build();
     }
@@ -52,7 +52,6 @@ protected:
         kit::FlxG::destroySounds(true);
         kit::FlxG::stage = nullptr;
         kit::FlxG::camera = nullptr;
-        rt::Library::clear();
     }
 
     // A fresh page and feed (the nameplate follows the government in control now).

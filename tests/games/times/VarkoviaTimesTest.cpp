@@ -14,16 +14,14 @@ namespace {
 
 class VarkoviaTimesTest : public ::testing::Test {
 protected:
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override {
         rt::Library::install(timestest::packedMovie());
         rt::Random::seed(5);
-        rt::AudioMixer::instance().stopAll();
     }
     void TearDown() override {
         runner_.reset();
         kit::FlxG::music.reset();
-        rt::AudioMixer::instance().stopAll();
-        rt::Library::clear();
     }
 
     template <typename Object>

@@ -25,10 +25,10 @@ constexpr const char* kFailureVerdict = "Your services are no longer required.";
 
 class WholeGameTest : public ::testing::Test {
 protected:
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override {
         rt::Library::install(timestest::packedMovie());
         rt::Random::seed(2024);
-        rt::AudioMixer::instance().stopAll();
         // The game made the way the player control makes it: by the movie's document class name.
         runner_ = std::make_unique<rt::HeadlessRunner>(rt::DocumentClasses::create("VarkoviaTimes"));
         runner_->step();
@@ -38,8 +38,6 @@ protected:
         editor_.reset();
         runner_.reset();
         kit::FlxG::music.reset();
-        rt::AudioMixer::instance().stopAll();
-        rt::Library::clear();
     }
 
     times::GameStatus& status() const { return *times::GameStatus::instance; }

@@ -14,6 +14,7 @@
 #include "runtime/AudioMixer.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Random.h"
 #include "times/GameStatus.h"
 
@@ -34,10 +35,10 @@ inline std::shared_ptr<const rt::Movie> packedMovie() {
 // screen; startGame runs a headless game (zoom 2) whose first state is the one given.
 class WorkDayFixture : public ::testing::Test {
 protected:
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override {
         rt::Library::install(packedMovie());
         rt::Random::seed(11);
-        rt::AudioMixer::instance().stopAll();
         kit::FlxG::resetGlobals(540, 320);
         status_ = std::make_unique<times::GameStatus>();
     }
@@ -45,9 +46,7 @@ protected:
     void TearDown() override {
         runner_.reset();
         kit::FlxG::music.reset();
-        rt::AudioMixer::instance().stopAll();
         status_.reset();
-        rt::Library::clear();
     }
 
     // Starts the game on `first`; the first step creates it and runs its first update.

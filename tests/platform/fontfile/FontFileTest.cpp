@@ -9,6 +9,7 @@
 
 #include "fontfile/FontFile.h"
 #include "runtime/Font.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/TextField.h"
 
 namespace rt {
@@ -48,7 +49,7 @@ IntRect inkBounds(const BitmapData& b) {
 
 class FontFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { Font::clearRegistry(); }
+    RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
 };
 
 TEST_F(FontFileTest, OutlineFontsGiveQuadraticGlyphsWithSaneMetrics) {

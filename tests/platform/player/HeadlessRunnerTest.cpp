@@ -6,11 +6,13 @@
 
 #include "RecordingRoot.h"
 #include "player/HeadlessRunner.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/SoundChannel.h"
 
 namespace {
 
 TEST(HeadlessRunnerTest, AScriptedClickReachesTheStageAndItsSoundIsListed) {
+    rt::RuntimeContext context;
     rt::AudioMixer::instance().play(rt::Sound::fromSamples({0, 0}, "before the run"), 1, false);
     auto owned = std::make_unique<RecordingRoot>();
     RecordingRoot& root = *owned;
@@ -32,6 +34,7 @@ TEST(HeadlessRunnerTest, AScriptedClickReachesTheStageAndItsSoundIsListed) {
 }
 
 TEST(HeadlessRunnerTest, SoundsRunTheirCourseInStepTime) {
+    rt::RuntimeContext context;
     auto owned = std::make_unique<RecordingRoot>(0.1);
     rt::HeadlessRunner runner(std::move(owned));
     runner.mouseDown(1, 1);

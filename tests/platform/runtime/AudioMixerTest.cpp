@@ -8,11 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/AudioMixer.h"
 #include "audio/null/NullAudioOutput.h"
 #include "audio/qt/AudioMixerDevice.h"
-#include "runtime/Pcm16.h"
 #include "audio/qt/QtAudioOutput.h"
+#include "runtime/AudioMixer.h"
+#include "runtime/Pcm16.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Sound.h"
 #include "runtime/SoundChannel.h"
 
@@ -46,15 +47,8 @@ void expectSamples(const std::vector<float>& actual, const std::vector<float>& e
 
 class AudioMixerTest : public testing::Test {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        auto& mixer = rt::AudioMixer::instance();
-        mixer.setOutput(nullptr);
-        mixer.stopAll();
-        mixer.clearStartedLog();
-    }
-    rt::AudioMixer& mixer = rt::AudioMixer::instance();
+    rt::RuntimeContext context_;  // fresh per test: a mixer without output, voices or log
+    rt::AudioMixer& mixer = context_.mixer();
 };
 
 TEST_F(AudioMixerTest, VoicesAreSummedWithTheirVolumesAndLoopsWrap) {

@@ -4,6 +4,7 @@
 #include "runtime/Movie.h"
 #include "runtime/Font.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/Sound.h"
 
 namespace rt {
@@ -27,6 +28,7 @@ std::vector<std::uint8_t> silentMp3() {
 
 class LibraryTest : public ::testing::Test {
 protected:
+    RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override {
         auto movie = std::make_shared<Movie>();
         MovieSymbol picture{MovieSymbol::Kind::Bitmap, 1, "Assets_mute"};
@@ -42,12 +44,7 @@ protected:
         face.font->family = "FEED";
         movie->symbols = {noise, music, picture, face};
         movie_ = movie;
-        Font::clearRegistry();
         Library::install(movie_);
-    }
-    void TearDown() override {
-        Library::clear();
-        Font::clearRegistry();
     }
     std::shared_ptr<const Movie> movie_;
 };

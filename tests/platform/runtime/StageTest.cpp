@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/RuntimeContext.h"
 #include "runtime/Stage.h"
 #include "runtime/StageRoot.h"
 
@@ -82,6 +83,7 @@ public:
 };
 
 TEST(DocumentClassesTest, CreatesRegisteredClassesByName) {
+    RuntimeContext context;
     DocumentClasses::add("TestDocument", [] { return std::make_unique<EmptyRoot>(); });
     EXPECT_TRUE(DocumentClasses::has("TestDocument"));
     const auto root = DocumentClasses::create("TestDocument");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Font.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/TextField.h"
 
 namespace rt {
@@ -43,8 +44,8 @@ std::shared_ptr<FontData> pixelFont() {
 
 class TextFieldTest : public ::testing::Test {
 protected:
+    RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
     void SetUp() override { Font::registerFont(pixelFont()); }
-    void TearDown() override { Font::clearRegistry(); }
 
     static TextField field(std::string text, int width, TextField::Align align = TextField::Align::Left) {
         TextField t;
