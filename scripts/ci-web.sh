@@ -9,13 +9,7 @@ build="${BUILD_DIR:-$here/build}"
 web="${WEB_DIR:-$here/build-web}"
 started=$(date +%s)
 
-if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q 'install ok installed'; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends chromium
-fi
+bash "$here/scripts/setup.sh" test chromium
 bash "$here/scripts/web.sh"
 cmake --build "$build" --parallel "$(nproc)" --target movie_shot
 built=$(date +%s)

@@ -12,14 +12,7 @@ web="${WEB_DIR:-$here/build-web}"
 site="$web/site"
 build="${BUILD_DIR:-$here/build}"
 
-bash "$here/scripts/setup.sh"
-if ! dpkg-query -W -f='${Status}' emscripten 2>/dev/null | grep -q 'install ok installed'; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends emscripten
-fi
+bash "$here/scripts/setup.sh" build emscripten
 # The node on PATH may not be Debian's; emcc's JavaScript optimiser needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Presenter.h"
-#include "StepClock.h"
+#include "runtime/StepClock.h"
 #include "runtime/AudioMixer.h"
 
 namespace rt {

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "Presenter.h"
-#include "StepClock.h"
 #include "Viewport.h"
 #include "runtime/RuntimeContext.h"
+#include "runtime/StepClock.h"
 #include "runtime/Stage.h"
 
 namespace rt {

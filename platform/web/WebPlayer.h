@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "player/StepClock.h"
+#include "runtime/StepClock.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Stage.h"
 

@@ -19,6 +19,7 @@
 #include "runtime/AudioMixer.h"
 #include "runtime/Library.h"
 #include "runtime/Random.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/StageRoot.h"
 
 namespace {
@@ -26,8 +27,11 @@ namespace {
 struct Page {
     std::shared_ptr<rt::Movie> movie;
     std::vector<const rt::MovieSymbol*> sounds;
+    // The running movie's context (its mixer, library, fonts, random source and document classes),
+    // declared before the player so that the movie's root goes first.
+    std::unique_ptr<rt::RuntimeContext> context;
+    std::unique_ptr<rt::WebAudioStream> audio;
     rt::WebPlayer player;
-    rt::WebAudioStream audio{rt::AudioMixer::instance()};
     std::string error;
 };
 
@@ -95,6 +99,9 @@ EMSCRIPTEN_KEEPALIVE int web_start(int seeded, double seed) {
         return 1;
     }
     const std::string& name = p.movie->documentClass;
+    // The movie runs in a context of its own, current from here on.
+    p.context = std::make_unique<rt::RuntimeContext>();
+    p.audio = std::make_unique<rt::WebAudioStream>(p.context->mixer());
     if (!rt::DocumentClasses::has(name)) {
         p.error = "This movie needs the program \"" + name + "\", which this player does not have.";
         return 1;
@@ -147,6 +154,8 @@ EMSCRIPTEN_KEEPALIVE void web_focus(int focused) { page().player.setPaused(!focu
 EMSCRIPTEN_KEEPALIVE int web_paused() { return page().player.paused() ? 1 : 0; }
 
 // The next `frames` stereo frames of the mixer, interleaved floats.
-EMSCRIPTEN_KEEPALIVE const float* web_mix(int frames) { return page().audio.pull(std::size_t(std::max(0, frames))); }
+EMSCRIPTEN_KEEPALIVE const float* web_mix(int frames) {
+    return page().audio ? page().audio->pull(std::size_t(std::max(0, frames))) : nullptr;
+}
 
 }  // extern "C"

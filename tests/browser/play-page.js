@@ -7,7 +7,9 @@
 //   node play-page.js live URL
 //       The page as a player gets it: "Click to start" clicked with the mouse, then two seconds of
 //       play. The game must run on the page's own animation frames, unpaused, and its sound must
-//       reach the audio worklet (both games start a sound at once).
+//       reach the audio worklet (both games start a sound at once). Then the window loses the
+//       focus: the game must pause (no frames, no sound pulled, the notice shown) and go on when
+//       the focus comes back.
 //
 // Prints one line of JSON: the time from navigation to the first frame in the canvas and the
 // page's files with their sizes (shot), or what was seen while playing (live). Exits non-zero when
@@ -120,6 +122,21 @@ async function live([url]) {
     if (seen.framesDrawn < 10) problems.push(`only ${seen.framesDrawn} frames drawn in 2 s`);
     if (seen.audio !== 'running') problems.push(`the audio context is ${seen.audio}`);
     if (!(seen.loudest > 0)) problems.push('no sound reached the audio worklet');
+
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    const blurred = await page.evaluate(() => ({
+      paused: Module._web_paused() === 1, notice: !document.getElementById('paused').hidden,
+      frames: Module._web_frames_drawn(), sent: audio.sent}));
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const stillBlurred = await page.evaluate(() => ({frames: Module._web_frames_drawn(), sent: audio.sent}));
+    if (!blurred.paused || !blurred.notice) problems.push('losing the focus did not pause the game and show the notice');
+    if (stillBlurred.frames !== blurred.frames) problems.push('frames were drawn while paused');
+    if (stillBlurred.sent !== blurred.sent) problems.push('sound was mixed while paused');
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const resumed = await page.evaluate(() => ({paused: Module._web_paused() === 1, frames: Module._web_frames_drawn()}));
+    if (resumed.paused || resumed.frames === stillBlurred.frames) problems.push('the game did not go on after the focus came back');
+    seen.pausedWithoutFocus = problems.length === 0;
     return seen;
   });
 }

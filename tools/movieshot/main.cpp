@@ -13,6 +13,7 @@
 #include "player/HeadlessShot.h"
 #include "runtime/Library.h"
 #include "runtime/Random.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/StageRoot.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "movie_shot: %s: %s\n", qPrintable(path), error.c_str());
         return 1;
     }
+    rt::RuntimeContext context;  // the movie's own, as the player control makes one
+    rt::Library::install(movie);
     if (const qsizetype at = args.indexOf("--seed"); at > 0) {
         bool ok = at + 1 < args.size();
         const qulonglong seed = ok ? args[at + 1].toULongLong(&ok) : 0;
@@ -39,7 +42,6 @@ int main(int argc, char** argv) {
         args.remove(at, 2);
         rt::Random::seed(seed);
     }
-    rt::Library::install(movie);
     std::unique_ptr<rt::StageRoot> root = rt::DocumentClasses::create(movie->documentClass);
     if (!root) {
         std::fprintf(stderr, "movie_shot: no document class \"%s\" in this program\n", movie->documentClass.c_str());
