@@ -14,6 +14,7 @@ constexpr int kFrameHeight = 40;
 constexpr int kNameRise = 10;
 constexpr int kVerdictDrop = 16;
 constexpr double kMaxTilt = 5;
+constexpr std::uint32_t kVerdictOutline = 0xFF140F0C;
 
 std::shared_ptr<kit::FlxText> makeCardText() {
     auto text = std::make_shared<kit::FlxText>(0, 0, NamedSprite::kTextWidth);
@@ -28,6 +29,8 @@ NamedSprite::NamedSprite() {
     sprite->loadGraphic(Assets::personImage, true, false, kFrameWidth, kFrameHeight);
     nameText = add(makeCardText());
     verdictText = add(makeCardText());
+    // A dark rim keeps the stamp readable over any costume and background.
+    verdictText->outline = kVerdictOutline;
     verdictText->angle = kit::Util::lerp(-kMaxTilt, kMaxTilt, rt::Random::next());
     layout();
 }

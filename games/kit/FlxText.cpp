@@ -1,6 +1,11 @@
 #include "kit/FlxText.h"
 
+#include <cmath>
 #include <memory>
+
+#include "kit/FlxCamera.h"
+#include "kit/FlxG.h"
+#include "kit/TextPicture.h"
 
 namespace kit {
 
@@ -76,16 +81,43 @@ void FlxText::relayout() {
     height = f.height();
 }
 
+bool FlxText::turnsInPicture() const { return angle != 0 && !antialiasing && scale.x == 1 && scale.y == 1; }
+
 void FlxText::refreshPicture() {
     const rt::TextField f = field();
-    if (renderedOnce_ && sameLayout(f, rendered_)) return;
+    const bool turned = turnsInPicture();
+    if (renderedOnce_ && sameLayout(f, rendered_) && outline == renderedOutline_ && turned == renderedTurned_ &&
+        (!turned || angle == renderedAngle_))
+        return;
     const double w = width;
-    setPicture(std::make_shared<rt::BitmapData>(f.render()));
+    rt::BitmapData picture = f.render();
+    lift_ = 0;
+    if (turned) {
+        lift_ = TextPicture::rise(picture.width(), angle) + (outline != 0 ? 1 : 0);
+        picture = TextPicture::stepped(picture, angle, lift_);
+    }
+    if (outline != 0) picture = TextPicture::outlined(picture, outline);
+    setPicture(std::make_shared<rt::BitmapData>(std::move(picture)));
     width = w;
-    height = frameHeight();
+    height = frameHeight() - 2 * lift_;
     origin.make(w * 0.5, height * 0.5);
     rendered_ = f;
+    renderedOutline_ = outline;
+    renderedTurned_ = turned;
+    renderedAngle_ = angle;
     renderedOnce_ = true;
+}
+
+void FlxText::draw() {
+    if (!turnsInPicture()) {
+        FlxSprite::draw();
+        return;
+    }
+    if (!FlxG::camera) return;
+    const rt::BitmapData& source = framePixels();
+    if (source.isNull()) return;
+    FlxG::camera->buffer.copyPixels(source, {0, 0, source.width(), source.height()}, int(std::floor(x - offset.x)),
+                                    int(std::floor(y - offset.y)) - lift_, true);
 }
 
 }  // namespace kit

@@ -9,6 +9,8 @@ namespace kit {
 
 // A block of text, `width` wide, wrapped at word boundaries; its height follows the wrapped
 // text at once. Defaults: font family "system", size 8, white, left aligned, no shadow.
+// Turned by `angle` with `antialiasing` off and scale 1, the text steps letter by letter
+// (TextPicture::stepped) rather than being resampled, so every stroke stays whole.
 // `color` (0xRRGGBB, alpha byte ignored) is the text colour, not a tint; `alpha` fades it.
 class FlxText : public FlxSprite {
 public:
@@ -29,6 +31,10 @@ public:
     // Smoothed glyph edges, or none (false): each pixel is then covered fully or not at all.
     // Unlike `antialiasing`, which smooths the finished picture when it is turned or scaled.
     bool smoothing = true;
+    // Outline colour (0xAARRGGBB) drawn one pixel wide around the letters; 0 is no outline.
+    std::uint32_t outline = 0;
+
+    void draw() override;
 
     // An empty font means "system", an empty alignment "left".
     FlxText& setFormat(const std::string& font = "", double size = 8, std::uint32_t color = 0xFFFFFF,
@@ -40,6 +46,8 @@ protected:
 
 private:
     rt::TextField field() const;
+    // A turned text without smoothing carries its turn in its picture, in whole letters.
+    bool turnsInPicture() const;
     void relayout();
 
     std::string text_;
@@ -48,6 +56,10 @@ private:
     std::string alignment_ = "left";
     rt::TextField rendered_;  // what the picture shows
     bool renderedOnce_ = false;
+    double renderedAngle_ = 0;
+    std::uint32_t renderedOutline_ = 0;
+    bool renderedTurned_ = false;
+    int lift_ = 0;  // rows the picture reaches above the text, where a turn steps up
 };
 
 }  // namespace kit

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 
 #include "PixelOutline.h"
 
@@ -218,6 +220,21 @@ void selectStrike(FT_Face face, int designSize) {
 }
 
 }  // namespace
+
+std::vector<CodeRange> CodeRange::parseList(const std::string& text) {
+    std::vector<CodeRange> ranges;
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const std::size_t dash = item.find('-');
+        const unsigned long first = std::stoul(item.substr(0, dash), nullptr, 16);
+        const unsigned long last = dash == std::string::npos ? first : std::stoul(item.substr(dash + 1), nullptr, 16);
+        if (first > last || last > 0xFFFF) throw std::invalid_argument("bad code range " + item);
+        ranges.push_back({std::uint16_t(first), std::uint16_t(last)});
+    }
+    if (ranges.empty()) throw std::invalid_argument("no code ranges");
+    return ranges;
+}
 
 std::shared_ptr<FontData> FontFile::load(const std::string& path, const std::string& family,
                                          const std::vector<CodeRange>& codeRanges, int designSize,

@@ -12,6 +12,10 @@ namespace rt {
 struct CodeRange {
     std::uint16_t first = 0;
     std::uint16_t last = 0;
+
+    // Reads a comma-separated list of hexadecimal codes and ranges ("20-7E,A0,2013-2014").
+    // Throws std::invalid_argument on an empty list, a malformed item or a code above FFFF.
+    static std::vector<CodeRange> parseList(const std::string& text);
 };
 
 // Reads a font file (TrueType, OpenType, PCF, also gzip-compressed .pcf.gz) with FreeType into

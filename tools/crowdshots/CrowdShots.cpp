@@ -5,6 +5,8 @@
 
 #include "corvalis/Assets.h"
 #include "corvalis/Crowd.h"
+#include "corvalis/GunHud.h"
+#include "corvalis/NamedSprite.h"
 #include "kit/FlxG.h"
 #include "player/Presenter.h"
 
@@ -15,6 +17,7 @@ using corvalis::Crowd;
 
 const char* const kSceneNames[] = {"walking", "movie", "bus", "rally", "running"};
 constexpr std::uint32_t kGroundColor = 0xFF202020;
+constexpr std::uint32_t kHudColor = 0xFF2B211C;  // the backdrop's margin, where the HUD's cards lie
 
 }  // namespace
 
@@ -37,6 +40,10 @@ bool CrowdShots::save(Crowd& crowd, const std::string& name) {
     camera_.fill(kGroundColor);
     crowd.draw();
     backdrop_->draw();
+    return saveCamera(name);
+}
+
+bool CrowdShots::saveCamera(const std::string& name) {
     rt::Presenter presenter;
     const std::string path = folder_ + "/" + name + ".png";
     const bool ok = presenter.present(camera_.buffer, 2).save(QString::fromStdString(path));
@@ -56,6 +63,24 @@ bool CrowdShots::shootSaboteur(Crowd& crowd) {
         if (crowd.numBulletsFired > before) return true;
     }
     return false;
+}
+
+bool CrowdShots::stamps() {
+    using corvalis::NamedSprite;
+    camera_.fill(kHudColor);
+    // Seven costumes a row, each once guilty and once innocent, at the HUD's card scale.
+    for (int frame = 1; frame <= 14; ++frame) {
+        for (int verdict = 0; verdict < 2; ++verdict) {
+            const int slot = (frame - 1) % 7, row = (frame - 1) / 7 * 2 + verdict;
+            NamedSprite card;
+            card.setPos(45 + slot * 60, 20 + row * 90).setScale(corvalis::GunHud::kCardScale).setFrame(frame);
+            card.setName(network_->getPersonName(std::string(1, char('A' + frame - 1))));
+            if (verdict == 0) card.setVerdict("GUILTY", NamedSprite::kVerdictGreen);
+            else card.setVerdict("INNOCENT", NamedSprite::kVerdictRed);
+            card.draw();
+        }
+    }
+    return saveCamera("stamps");
 }
 
 int CrowdShots::run() {

@@ -22,6 +22,8 @@ public:
 
     // Saves every scene at its moments; returns the number of pictures written.
     int run();
+    // Saves stamps.png: every costume stamped "GUILTY" and "INNOCENT" as the gun HUD shows them.
+    bool stamps();
 
 private:
     // Steps the crowd until its time reaches `seconds`.
@@ -29,6 +31,7 @@ private:
     // Shoots the first living saboteur standing well inside the window; false if none is there.
     bool shootSaboteur(corvalis::Crowd& crowd);
     bool save(corvalis::Crowd& crowd, const std::string& name);
+    bool saveCamera(const std::string& name);
 
     std::string folder_;
     rt::Stage stage_{900, 760};

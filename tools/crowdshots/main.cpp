@@ -1,6 +1,6 @@
 // crowd_shots [output folder] [seed] [movie file]
-// Saves game B's five crowd scenes for one seeded network as PNG files, and prints the network
-// and the crowd layouts.
+// Saves game B's five crowd scenes for one seeded network as PNG files, and a sheet of every
+// costume under both verdict stamps; prints the network and the crowd layouts.
 #include <QCoreApplication>
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +16,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    cli::ToolCommandLine line("Saves game B's five crowd scenes for one seeded network as PNG files, and prints the "
+    cli::ToolCommandLine line("Saves game B's five crowd scenes for one seeded network as PNG files, and a sheet of every "
+                              "costume under both verdict stamps; prints the "
                               "network and the crowd layouts.",
                               {{"folder", "Where the pictures go (default: crowdshots).", true},
                                {"seed", "The network's random seed (default: 1).", true},
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     context.random().seed(seed);
 
     crowdshots::CrowdShots shots(folder);
-    const int written = shots.run();
+    const int written = shots.run() + (shots.stamps() ? 1 : 0);
     for (const std::string& line : kit::FlxG::logLines) std::printf("log: %s\n", line.c_str());
     return written > 0 ? 0 : 1;
 }

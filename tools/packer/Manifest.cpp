@@ -7,26 +7,6 @@
 
 namespace packer {
 
-namespace {
-
-std::vector<rt::CodeRange> parseRanges(const std::string& text) {
-    std::vector<rt::CodeRange> ranges;
-    std::stringstream list(text);
-    std::string item;
-    while (std::getline(list, item, ',')) {
-        std::size_t dash = item.find('-');
-        std::size_t used = 0;
-        unsigned long first = std::stoul(item.substr(0, dash), &used, 16);
-        unsigned long last = dash == std::string::npos ? first : std::stoul(item.substr(dash + 1), nullptr, 16);
-        if (first > last || last > 0xFFFF) throw std::invalid_argument("bad code range " + item);
-        ranges.push_back({std::uint16_t(first), std::uint16_t(last)});
-    }
-    if (ranges.empty()) throw std::invalid_argument("no code ranges");
-    return ranges;
-}
-
-}  // namespace
-
 std::vector<Manifest::Entry> Manifest::read(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot open manifest " + path);
@@ -50,7 +30,7 @@ std::vector<Manifest::Entry> Manifest::read(const std::string& path) {
                 e.kind = Entry::Kind::Font;
                 std::string ranges;
                 ok = bool(fields >> e.className >> e.family >> file >> e.designSize >> ranges);
-                if (ok) e.codeRanges = parseRanges(ranges);
+                if (ok) e.codeRanges = rt::CodeRange::parseList(ranges);
             } else {
                 throw std::invalid_argument("unknown kind '" + kind + "'");
             }

@@ -99,7 +99,8 @@ TEST_F(AssetsTest, CatalogueNamesEveryFieldOnceAndTheMovieHoldsNoOtherGameSymbol
 
 double rms(const rt::Sound& s, std::size_t from, std::size_t to) {
     double sum = 0;
-    for (std::size_t i = from * 2; i < to * 2; ++i) sum += double(s.samples()[i]) * s.samples()[i];
+    for (std::size_t f = from; f < to; ++f)
+        for (int channel : {0, 1}) sum += double(s.sample(f, channel)) * s.sample(f, channel);
     return std::sqrt(sum / double((to - from) * 2));
 }
 
@@ -211,6 +212,35 @@ TEST_F(AssetsTest, FrameworkMediaIsPackedAlongside) {
     ASSERT_TRUE(system);
     EXPECT_EQ(system->family, "system");
     for (std::uint16_t code = 0x20; code <= 0x7E; ++code) EXPECT_GE(system->glyphIndex(code), 0) << "code " << code;
+}
+
+// "HEAD" is drawn for size 8: at that size every capital and figure is whole pixels, seven rows
+// high on the baseline, and no two of them are the same picture.
+TEST_F(AssetsTest, HeadCapitalsAndFiguresAreDistinctWholePixelsAtSizeEight) {
+    const auto head = rt::Library::font(Assets::headFont);
+    ASSERT_TRUE(head);
+    const int pixel = rt::FontData::kEmUnits / 8;
+    std::set<std::vector<std::int32_t>> shapes;
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (char c : letters) {
+        SCOPED_TRACE(std::string(1, c));
+        const int index = head->glyphIndex(std::uint16_t(c));
+        ASSERT_GE(index, 0);
+        const rt::FontData::Glyph& g = head->glyphs[index];
+        EXPECT_EQ(g.bounds.yMin, -7 * pixel);
+        EXPECT_EQ(g.bounds.yMax, 0);
+        EXPECT_EQ(g.advance % pixel, 0);
+        std::vector<std::int32_t> shape;
+        for (const rt::FontData::PathCommand& p : g.path) {
+            EXPECT_NE(p.kind, rt::FontData::PathCommand::QuadTo) << "straight pixel edges only";
+            EXPECT_EQ(p.x % pixel, 0);
+            EXPECT_EQ(p.y % pixel, 0);
+            shape.push_back(p.x), shape.push_back(p.y);
+        }
+        EXPECT_TRUE(shapes.insert(shape).second) << "the same picture as an earlier one";
+    }
+    // Small letters repeat the capitals, as in a display face of capitals only.
+    EXPECT_EQ(head->glyphs[head->glyphIndex('m')].path.size(), head->glyphs[head->glyphIndex('M')].path.size());
 }
 
 }  // namespace

@@ -85,5 +85,46 @@ TEST_F(FlxTextTest, AnUnknownFontDrawsNothingAndDoesNotFail) {
     EXPECT_EQ(firstColumnOf(0xFFFFFFFF), -1);
 }
 
+// A turned text without smoothing moves whole letters: every pixel of the upright text is drawn,
+// none is lost or doubled, and the line climbs from one end to the other. The outline rings the
+// letters without covering them.
+TEST_F(FlxTextTest, TurnedTextKeepsEveryLetterPixelAndOutlineRingsIt) {
+    // Pixels of the colour, and the lowest row holding one right of x 90.
+    auto inkPixels = [this](std::uint32_t colour, int& bottomRight) {
+        int n = 0;
+        bottomRight = -1;
+        for (int y = 0; y < camera_.buffer.height(); ++y)
+            for (int x = 0; x < camera_.buffer.width(); ++x)
+                if (camera_.buffer.getPixel32(x, y) == colour) {
+                    ++n;
+                    if (x > 90) bottomRight = std::max(bottomRight, y);
+                }
+        return n;
+    };
+    FlxText upright(0, 20, 120, "GUILTY INNOCENT MMMM");
+    upright.setFormat("system", 8, 0xFF20A000);
+    upright.draw();
+    int uprightRight = 0;
+    const int uprightInk = inkPixels(0xFF20A000, uprightRight);
+    ASSERT_GT(uprightInk, 100);
+
+    for (const double angle : {5.0, -5.0}) {
+        SCOPED_TRACE(angle);
+        camera_.fill(0xFF000000);
+        FlxText turned(0, 20, 120, "GUILTY INNOCENT MMMM");
+        turned.setFormat("system", 8, 0xFF20A000);
+        turned.angle = angle;
+        turned.outline = 0xFF101010;
+        turned.draw();
+        int right = 0;
+        EXPECT_EQ(inkPixels(0xFF20A000, right), uprightInk);
+        // Clockwise (positive) turns lower the right end; the left end rises.
+        if (angle > 0) EXPECT_GT(right, uprightRight);
+        else EXPECT_LT(right, uprightRight);
+        int outlineRight = 0;
+        EXPECT_GT(inkPixels(0xFF101010, outlineRight), uprightInk / 2);
+    }
+}
+
 }  // namespace
 }  // namespace kittest

@@ -39,6 +39,14 @@ void AssetSet::font(const std::string& className, const std::string& family, con
                      " " + codeRanges);
 }
 
+void AssetSet::pixelFont(const std::string& className, const std::string& family, const PixelFace& face,
+                         const std::string& codeRanges) {
+    const std::string file = className + ".bdf";
+    face.writeBdf(folder_ / file);
+    lines_.push_back("font   " + className + " " + family + " " + file + " " + std::to_string(face.pixelSize()) + " " +
+                     codeRanges);
+}
+
 void AssetSet::copyFile(const std::filesystem::path& source, const std::string& name) {
     std::filesystem::copy_file(source, folder_ / name, std::filesystem::copy_options::overwrite_existing);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "common/ContactSheet.h"
+#include "common/PixelFace.h"
 #include "common/SampleBuffer.h"
 
 namespace assets {
@@ -25,6 +26,9 @@ public:
     // code ranges such as "20-7E,A0-FF".
     void font(const std::string& className, const std::string& family, const std::string& fontFile,
               int designSize, const std::string& codeRanges);
+    // A pixel face written as <className>.bdf and its font line, at the face's pixel size.
+    void pixelFont(const std::string& className, const std::string& family, const PixelFace& face,
+                   const std::string& codeRanges);
     // Copies a fixed file (a licence text, for example) into the folder.
     void copyFile(const std::filesystem::path& source, const std::string& name);
 

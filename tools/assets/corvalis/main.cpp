@@ -8,20 +8,21 @@
 #include "CorvalisSounds.h"
 #include "GamePictures.h"
 #include "PeopleSheet.h"
+#include "HeadFace.h"
 #include "cli/ToolCommandLine.h"
 #include "common/AssetSet.h"
+#include "common/MessageFace.h"
 
 using namespace corvalis_assets;
 
 namespace {
-constexpr const char* kHeadFontFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
-constexpr const char* kMainFontFile = "/usr/share/fonts/X11/misc/5x8.pcf.gz";
+constexpr const char* kTitleFontFile = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
 
 void make(assets::AssetSet& set, const char* licenceFolder) {
     set.bitmap("Assets_personImage", PeopleSheet::draw());
     set.bitmap("Assets_siteImage", GamePictures::gunSight());
     set.bitmap("Assets_bloodSplatterImage", GamePictures::bloodSplatter());
-    set.bitmap("Assets_backdropImage", Backdrop::draw(kHeadFontFile));
+    set.bitmap("Assets_backdropImage", Backdrop::draw(kTitleFontFile));
     set.bitmap("Assets_nextButtonImage", GamePictures::arrowPlate(true));
     set.bitmap("Assets_prevButtonImage", GamePictures::arrowPlate(false));
     set.bitmap("Assets_bulletImage", GamePictures::bullets());
@@ -32,12 +33,14 @@ void make(assets::AssetSet& set, const char* licenceFolder) {
     // "MAIN": the small misc-fixed 5 x 8 face, one font pixel per screen pixel at size 8: room for
     // the briefing in its 250-pixel column. Printable ASCII, no-break space, ©, ° and typographic
     // dash, apostrophe and quotes.
-    set.font("Assets_mainFont", "MAIN", kMainFontFile, 8, "20-7E,A0,A9,B0,2014,2019,201C-201D");
-    // "HEAD": a condensed display face, used at size 8; printable ASCII and six signs.
-    set.font("Assets_headFont", "HEAD", kHeadFontFile, 8, "20-7E,A0,A9,B0,2013-2014,2019");
+    const std::string mainCodes = "20-7E,A0,A9,B0,2014,2019,201C-201D";
+    set.pixelFont("Assets_mainFont", "MAIN", assets::MessageFace::read(mainCodes), mainCodes);
+    // "HEAD": our condensed display lettering, drawn for size 8; printable ASCII and six signs.
+    set.pixelFont("Assets_headFont", "HEAD", HeadFace::draw(), "20-7E,A0,A9,B0,2013-2014,2019");
     const std::filesystem::path licences(licenceFolder);
     set.copyFile(licences / "xfonts-base.txt", "licence-MAIN.txt");
-    set.copyFile(licences / "fonts-bebas-neue.txt", "licence-HEAD.txt");
+    // The title lettering of the backdrop is drawn from Bebas Neue.
+    set.copyFile(licences / "fonts-bebas-neue.txt", "licence-backdrop.txt");
 
     for (const auto& [name, sound] : CorvalisSounds::all()) set.sound(name, sound);
     set.finish();

@@ -9,6 +9,7 @@
 #include "KitSounds.h"
 #include "cli/ToolCommandLine.h"
 #include "common/AssetSet.h"
+#include "common/MessageFace.h"
 
 using namespace kit_assets;
 
@@ -30,7 +31,8 @@ void make(assets::AssetSet& set) {
     set.sound("FlxGame_SndStart", KitSounds::start());
 
     // "system": the misc-fixed 5 x 8 face, one font pixel per screen pixel at size 8.
-    set.font("FlxText_system", "system", "/usr/share/fonts/X11/misc/5x8.pcf.gz", 8, "20-7E,A0-FF");
+    const std::string systemCodes = "20-7E,A0-FF";
+    set.pixelFont("FlxText_system", "system", assets::MessageFace::read(systemCodes), systemCodes);
     set.copyFile(std::filesystem::path(KIT_LICENCE_DIR) / "xfonts-base.txt", "licence-system.txt");
     set.finish();
 }

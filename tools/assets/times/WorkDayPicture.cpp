@@ -43,10 +43,13 @@ void drawClockFace(PixelCanvas& c) {
     centredText(c, 30, 73, "6AM-6PM", kInk);
 }
 
+// The End Day key. The button centres its label on x 39 (the framework's 80-pixel label at x -1),
+// so the key spans x 17 to 59, its right side on the feed column's edge: "End Day" (x 22 to 55)
+// keeps three to four pixels of the key on either side. Drawn after the column.
 void drawEndDayFrame(PixelCanvas& c) {
-    c.fillRect(4, 96, 56, 20, kShadow);
-    c.roundedBox(2, 94, 56, 20, kCream, kInk);
-    c.fillRect(3, 112, 54, 1, 0xFFD8CFBC);  // a lower edge that reads as a key to press
+    c.fillRect(19, 96, 41, 20, kShadow);  // shows below only: the column stands to the right
+    c.roundedBox(17, 94, 43, 20, kCream, kInk);
+    c.fillRect(18, 112, 41, 1, 0xFFD8CFBC);  // a lower edge that reads as a key to press
 }
 
 void drawFeedColumn(PixelCanvas& c) {
@@ -96,9 +99,9 @@ QImage WorkDayPicture::make() {
     c.fill(kDesk);
     c.fillRect(0, 0, 59, 320, 0xFFD6CEBC);
     drawClockFace(c);
-    drawEndDayFrame(c);
     c.fillRect(6, 232, 46, 1, kColumnEdge);  // above the readers and loyalty meters
     drawFeedColumn(c);
+    drawEndDayFrame(c);
     drawPage(c);
     return c.image();
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "player/StepClock.h"
+#include "runtime/StepClock.h"
 
 namespace {
 
