@@ -1,20 +1,24 @@
 // fuzz_seeds <folder> [--truncations]
 // Writes the movie reader fuzzer's seed corpus into the folder (fuzz/corpus in the repository),
 // or with --truncations the movies whose tags are cut at every length (for long runs).
+#include <QCoreApplication>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "FuzzSeeds.h"
+#include "cli/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
-    const bool truncations = argc == 3 && std::string(argv[2]) == "--truncations";
-    if (argc != 2 && !truncations) {
-        std::fprintf(stderr, "usage: fuzz_seeds <folder> [--truncations]\n");
-        return 2;
-    }
+    QCoreApplication app(argc, argv);
+    cli::ToolCommandLine line("Writes the movie reader fuzzer's seed corpus into the folder.",
+                              {{"folder", "Where the seeds go (fuzz/corpus in the repository)."}},
+                              {{"truncations", "Write instead the movies whose tags are cut at every length."}});
+    line.process(app);
+    const std::string folder = line.argument(0).toStdString();
+    const bool truncations = line.isSet("truncations");
     for (const auto& [name, bytes] : truncations ? fuzzseeds::FuzzSeeds::truncations() : fuzzseeds::FuzzSeeds::all()) {
-        const std::string path = std::string(argv[1]) + "/" + name;
+        const std::string path = folder + "/" + name;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out.flush()) {
