@@ -4,7 +4,10 @@
 #              LIBS <game libs...> [ICON times|corvalis] [WITHOUT_PLAYER_CONTROL])
 #   Builds the program <name> from launcher/main.cpp and MainWindow with the movie packed by
 #   add_movie(NAME <file.swf> ...) embedded uncompressed at ":/<file.swf>", the window icon drawn
-#   by launcher_icons at ":/icons/icon-<size>.png", and a .desktop entry beside the program.
+#   by launcher_icons at ":/icons/icon-<size>.png". The program's properties LAUNCHER_TITLE,
+#   LAUNCHER_MOVIE and LAUNCHER_ICON_DIR (the folder of the drawn icon-<size>.png) keep what
+#   the games' packages need. Nothing is installed here: the games' packages say what is
+#   (cmake/Install.cmake).
 #   WITHOUT_PLAYER_CONTROL builds a program whose control registry is empty (for tests of the
 #   "player cannot be initialized" path).
 #
@@ -16,6 +19,8 @@
 # the generated Deliverable::registerControls().
 
 set(LAUNCHER_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../launcher)
+# The sizes launcher_icons draws.
+set(LAUNCHER_ICON_SIZES 16 24 32 48 64 128 256)
 
 function(add_launcher)
   cmake_parse_arguments(L "WITHOUT_PLAYER_CONTROL" "TARGET;MOVIE;TITLE;WIDTH;HEIGHT;ICON" "LIBS" ${ARGN})
@@ -33,7 +38,7 @@ function(add_launcher)
   set(icon_dir ${gen}/icons)
   set(icon_files)
   set(L_ICON_FILES "")
-  foreach(size 16 24 32 48 64 128 256)
+  foreach(size ${LAUNCHER_ICON_SIZES})
     list(APPEND icon_files ${icon_dir}/icon-${size}.png)
     string(APPEND L_ICON_FILES "    <file alias=\"icon-${size}.png\">${icon_dir}/icon-${size}.png</file>\n")
   endforeach()
@@ -64,12 +69,11 @@ function(add_launcher)
     set(L_CONTROL_CALL "rt::PlayerControl::registerControl();")
   endif()
   configure_file(${LAUNCHER_SOURCE_DIR}/Deliverable.cpp.in ${gen}/Deliverable.cpp @ONLY)
-  set(L_COMMENT "${L_TITLE}")
-  configure_file(${LAUNCHER_SOURCE_DIR}/launcher.desktop.in ${CMAKE_BINARY_DIR}/bin/${L_TARGET}.desktop @ONLY)
 
   add_executable(${L_TARGET}
     ${LAUNCHER_SOURCE_DIR}/main.cpp
     ${LAUNCHER_SOURCE_DIR}/MainWindow.cpp
+    ${LAUNCHER_SOURCE_DIR}/TerminationSignals.cpp
     ${gen}/Deliverable.cpp
     ${gen}/qrc_${L_TARGET}.cpp)
   set_target_properties(${L_TARGET} PROPERTIES AUTOMOC ON)
@@ -79,8 +83,6 @@ function(add_launcher)
     target_link_libraries(${L_TARGET} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
   add_dependencies(${L_TARGET} movie_${stem})
-
-  install(TARGETS ${L_TARGET} RUNTIME DESTINATION bin)
-  install(FILES ${CMAKE_BINARY_DIR}/bin/${L_TARGET}.desktop DESTINATION share/applications)
-  install(FILES ${icon_dir}/icon-256.png DESTINATION share/icons/hicolor/256x256/apps RENAME ${L_TARGET}.png)
+  set_target_properties(${L_TARGET} PROPERTIES LAUNCHER_ICON_DIR ${icon_dir} LAUNCHER_TITLE "${L_TITLE}"
+                        LAUNCHER_MOVIE ${L_MOVIE})
 endfunction()

@@ -1,11 +1,13 @@
 // A launcher: extracts its embedded movie to the temporary folder, plays it in the player window
-// until the window is closed, then deletes the file. The movie is registered as a resource before
-// main runs (the generated resource code); the program reads no option of its own.
+// until the window is closed (or a termination signal ends the loop the same way), then deletes
+// the file. The movie is registered as a resource before main runs (the generated resource code);
+// the program reads no option of its own.
 #include <QApplication>
 #include <QIcon>
 
 #include "Deliverable.h"
 #include "MainWindow.h"
+#include "TerminationSignals.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     launcher::Deliverable::registerControls();
+    launcher::TerminationSignals terminationSignals;  // outlives the window: no signal cuts its clean-up short
     launcher::MainWindow window;
     return app.exec();
 }

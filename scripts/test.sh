@@ -4,9 +4,9 @@
 # everything else runs offscreen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" test
 build="${BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build "$build" --parallel "$(nproc)"
 
 # Xvfb picks a free display itself and writes its number to fd 3.
@@ -24,6 +24,8 @@ export E2E_DISPLAY=":$(head -n1 "$display_file")"
 export QT_QPA_PLATFORM=offscreen
 # No sound server is reached from the tests, so that no machine plays them aloud.
 export PULSE_SERVER=unix:/nonexistent/pulse
+
+bash "$here/scripts/ci-packages.sh" "$build"
 
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

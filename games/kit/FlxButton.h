@@ -15,7 +15,7 @@ namespace kit {
 // A button with three frames: 0 normal, 1 highlighted (pointer over it), 2 pressed. A press over
 // the button makes it pressed and plays the down sound; the release that follows, over the
 // button, runs onUp and then plays the up sound. Presses and releases are stage events between
-// steps and use the pointer position sampled at the start of the last step. Only a button that
+// steps and use the pointer position the framework sampled where they happened. Only a button that
 // was updated in the last step, and exists, is visible and active, reacts.
 class FlxButton : public FlxSprite {
 public:

@@ -1,6 +1,8 @@
 #include "kit/FlxG.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "kit/FlxCamera.h"
@@ -27,6 +29,15 @@ FlxCamera* FlxG::camera = nullptr;
 std::shared_ptr<FlxSound> FlxG::music;
 std::vector<std::shared_ptr<FlxSound>> FlxG::sounds;
 std::vector<std::string> FlxG::logLines;
+
+namespace {
+bool environmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value && std::strcmp(value, "1") == 0;
+}
+}  // namespace
+
+bool FlxG::logToStderr = environmentFlag(FlxG::kLogToStderrVariable);
 
 void FlxG::resetGlobals(int w, int h) {
     destroySounds(true);
@@ -86,7 +97,7 @@ void FlxG::fade(std::uint32_t color, double duration, std::function<void()> onCo
 void FlxG::log(const std::string& line) {
     logLines.push_back(line);
     if (logLines.size() > kMaxLogLines) logLines.erase(logLines.begin());
-    if (debug) std::cerr << line << '\n';
+    if (logToStderr) std::cerr << line << '\n';
 }
 
 void FlxG::registerSound(std::shared_ptr<FlxSound> sound) {
@@ -96,6 +107,16 @@ void FlxG::registerSound(std::shared_ptr<FlxSound> sound) {
 void FlxG::updateSounds() {
     std::erase_if(sounds, [](const std::shared_ptr<FlxSound>& s) { return !s->playing(); });
     for (auto& s : sounds) s->update();
+}
+
+void FlxG::pauseSounds() {
+    for (auto& s : sounds) s->pause();
+    if (music) music->pause();
+}
+
+void FlxG::resumeSounds() {
+    for (auto& s : sounds) s->resume();
+    if (music) music->resume();
 }
 
 void FlxG::destroySounds(bool all) {

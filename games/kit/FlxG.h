@@ -45,6 +45,10 @@ public:
     static std::shared_ptr<FlxSound> music;
     static std::vector<std::shared_ptr<FlxSound>> sounds;  // sounds playing, updated every step
     static std::vector<std::string> logLines;
+    // FlxG::log copies its lines to standard error as well. Off unless the environment variable
+    // kLogToStderrVariable is "1" when the program starts; the log otherwise stays in the game.
+    static bool logToStderr;
+    static constexpr const char* kLogToStderrVariable = "FLX_LOG_STDERR";
 
     // Takes effect at the start of the next step: the old state's members are destroyed, sounds
     // that do not survive are stopped, input, camera effects and bgColor are reset, then the new
@@ -65,13 +69,17 @@ public:
     static void fade(std::uint32_t color = 0xFF000000, double duration = 1,
                      std::function<void()> onComplete = {}, bool force = false);
 
-    // A line for the developer overlay (and standard error when debug is on).
+    // A line for the developer overlay (and standard error when logToStderr is on).
     static void log(const std::string& line);
 
     // Framework internals, called by FlxGame and FlxSound.
     static void resetGlobals(int width, int height);
     static void registerSound(std::shared_ptr<FlxSound> sound);
     static void updateSounds();
+    // Holds every playing sound (the music too) where it is, and lets them go on (the game lost
+    // and got back the focus).
+    static void pauseSounds();
+    static void resumeSounds();
     // Stops and forgets sounds; only those that do not survive unless `all`.
     static void destroySounds(bool all = false);
     static void resetInput();

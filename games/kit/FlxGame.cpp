@@ -6,6 +6,7 @@
 #include "kit/DebugOverlay.h"
 #include "kit/FlxG.h"
 #include "kit/FlxState.h"
+#include "kit/PauseNotice.h"
 #include "kit/VolumeTray.h"
 #include "runtime/Stage.h"
 
@@ -23,6 +24,7 @@ FlxGame::FlxGame(int gameSizeX, int gameSizeY, StateFactory initialState, int zo
     FlxG::game = this;
     FlxG::camera = &camera_;
     tray_ = std::make_unique<VolumeTray>();
+    pauseNotice_ = std::make_unique<PauseNotice>(gameSizeX);
 }
 
 FlxGame::~FlxGame() {
@@ -43,10 +45,20 @@ void FlxGame::addedToStage(rt::Stage& stage) {
     FlxG::stage = &stage;
     using Type = rt::Stage::EventType;
     // Registered first, so the framework's input state is current before any game listener runs.
-    listeners_.emplace_back(stage, Type::MouseDown, [](const rt::StageEvent&) { FlxG::mouse.handleMouseDown(); });
-    listeners_.emplace_back(stage, Type::MouseUp, [](const rt::StageEvent&) { FlxG::mouse.handleMouseUp(); });
+    // A press or release samples the pointer again where it happened: the buttons and the games'
+    // own handlers judge it there, not where the pointer was at the start of the last step.
+    listeners_.emplace_back(stage, Type::MouseDown, [this](const rt::StageEvent& e) {
+        FlxG::mouse.samplePosition(e.stageX, e.stageY, camera_.zoom);
+        FlxG::mouse.handleMouseDown();
+    });
+    listeners_.emplace_back(stage, Type::MouseUp, [this](const rt::StageEvent& e) {
+        FlxG::mouse.samplePosition(e.stageX, e.stageY, camera_.zoom);
+        FlxG::mouse.handleMouseUp();
+    });
     listeners_.emplace_back(stage, Type::KeyDown, [](const rt::StageEvent& e) { FlxG::keys.handleKeyDown(e.keyCode); });
     listeners_.emplace_back(stage, Type::KeyUp, [this](const rt::StageEvent& e) { onKeyUp(e.keyCode); });
+    listeners_.emplace_back(stage, Type::Deactivate, [](const rt::StageEvent&) { FlxG::pauseSounds(); });
+    listeners_.emplace_back(stage, Type::Activate, [](const rt::StageEvent&) { FlxG::resumeSounds(); });
     if (FlxG::debug) overlay_ = std::make_unique<DebugOverlay>(camera_.buffer.width());
     started_ = true;
 }
@@ -110,6 +122,7 @@ void FlxGame::render() {
     camera_.drawFX();
     tray_->draw(camera_);
     if (overlay_) overlay_->draw(camera_);
+    if (FlxG::stage && !FlxG::stage->focused()) pauseNotice_->draw(camera_);
 }
 
 bool FlxGame::debugOverlayVisible() const { return overlay_ && overlay_->visible(); }

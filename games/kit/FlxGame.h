@@ -11,13 +11,15 @@ namespace kit {
 
 class DebugOverlay;
 class FlxState;
+class PauseNotice;
 class VolumeTray;
 
 // The game object a movie's document class derives from. It runs fixed logic steps of
 // 1000 / updateRate milliseconds (truncated: 16 at 60) with FlxG::elapsed the same in every
 // step, and draws the logical screen into its camera buffer, which the player presents enlarged
 // by the zoom. The first state is created at the first step after the game is placed on the
-// stage. Steps do nothing while the stage has no focus (the game is paused).
+// stage. Steps do nothing while the stage has no focus (the game is paused): its sounds are held
+// where they are, and the drawn frame shows the pause notice, until the focus comes back.
 class FlxGame : public rt::StageRoot {
 public:
     using StateFactory = std::function<std::unique_ptr<FlxState>()>;
@@ -63,6 +65,7 @@ private:
     std::uint64_t stepCount_ = 0;
     std::unique_ptr<VolumeTray> tray_;
     std::unique_ptr<DebugOverlay> overlay_;
+    std::unique_ptr<PauseNotice> pauseNotice_;
     std::vector<StageListener> listeners_;
 };
 

@@ -36,6 +36,14 @@ void FlxSound::stop() {
     channel_.reset();
 }
 
+void FlxSound::pause() {
+    if (channel_) channel_->setPaused(true);
+}
+
+void FlxSound::resume() {
+    if (channel_) channel_->setPaused(false);
+}
+
 void FlxSound::update() {
     if (channel_) channel_->setVolume(audibleVolume());
 }

@@ -33,6 +33,9 @@ public:
     // Starts the sound; a sound already playing restarts only when forceRestart is set.
     void play(bool forceRestart = false);
     void stop();
+    // Holds the playing sound where it is; resume() goes on from there.
+    void pause();
+    void resume();
     // Applies the current volume, mute and global volume to the playing channel.
     void update();
     bool playing() const;

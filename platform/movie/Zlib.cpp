@@ -18,10 +18,6 @@ std::vector<std::uint8_t> Zlib::deflate(std::span<const std::uint8_t> data) {
     return out;
 }
 
-bool Zlib::plausibleInflatedSize(std::size_t compressed, std::size_t inflated) {
-    return inflated / 1032 <= compressed;
-}
-
 void Zlib::inflateExact(std::span<const std::uint8_t> stream, std::uint8_t* out, std::size_t size,
                         const std::string& what) {
     if (stream.size() > std::numeric_limits<uInt>::max() || size > std::numeric_limits<uInt>::max())

@@ -7,7 +7,8 @@
 
 namespace rt {
 
-// zlib streams of the movie file.
+// zlib streams of the movie file. Natively zlib serves them; a browser build inflates with the
+// page's inflater (platform/web/PakoZlib.cpp).
 class Zlib {
 public:
     // Deflate stream of best compression.
@@ -16,7 +17,9 @@ public:
     // The most a deflate stream can expand its input (about 1032:1), with room for the stream
     // header: a claimed inflated size above this cannot be honest and is refused before any buffer
     // is allocated for it.
-    static bool plausibleInflatedSize(std::size_t compressed, std::size_t inflated);
+    static bool plausibleInflatedSize(std::size_t compressed, std::size_t inflated) {
+        return inflated / 1032 <= compressed;
+    }
 
     // Inflates one zlib stream into exactly `size` bytes written to `out`. Throws MovieError naming
     // `what` when the stream is corrupt, ends early, or holds more than `size` bytes (so a bomb

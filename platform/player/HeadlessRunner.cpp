@@ -38,6 +38,12 @@ void HeadlessRunner::keyUp(int keyCode) {
     stage_->dispatch(Stage::EventType::KeyUp, {stage_->mouseX(), stage_->mouseY(), keyCode});
 }
 
+void HeadlessRunner::tap(double x, double y) {
+    mouseDown(x, y);
+    mouseUp(x, y);
+    step();
+}
+
 void HeadlessRunner::click(double x, double y) {
     mouseMove(x, y);
     step();

@@ -38,6 +38,9 @@ public:
     void keyUp(int keyCode);
     // A press and release the way a person makes them: move there, step, press, step, release, step.
     void click(double x, double y);
+    // A tap on a touch screen (or a quick flick): the pointer arrives at (x, y) with the press,
+    // no move before it and no step between press and release; then one step.
+    void tap(double x, double y);
 
     // Runs `count` logic steps.
     void step(int count = 1);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "KeyCodes.h"
+#include "WindowKeys.h"
 #include "audio/null/NullAudioOutput.h"
 #include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
@@ -89,7 +90,10 @@ void PlayerWidget::frame() {
 void PlayerWidget::setPaused(bool paused) {
     if (paused == clock_.paused()) return;
     clock_.setPaused(paused);
-    if (stage_) stage_->setFocused(!paused);
+    if (!stage_) return;
+    stage_->setFocused(!paused);
+    // The paused picture is the root's to draw (its framework shows its own notice).
+    if (paused) root_->render();
     update();
 }
 
@@ -101,35 +105,23 @@ bool PlayerWidget::event(QEvent* event) {
 
 void PlayerWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
     if (!root_) {
+        painter.fillRect(rect(), background_);
         if (message_.isEmpty()) return;
         painter.setPen(background_.lightness() > 128 ? Qt::black : Qt::white);
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
-    const QImage& image = presenter_.present(root_->screen(), root_->zoom());
-    painter.drawImage(0, 0, image);
-    if (clock_.paused()) {
-        const QRect stageArea = QRect(0, 0, stage_->stageWidth(), stage_->stageHeight()) & rect();
-        paintPausedNotice(painter, stageArea);
-    }
+    painter.fillRect(rect(), window()->isFullScreen() ? QColor(Qt::black) : background_);
+    const Viewport view = viewport();
+    painter.drawImage(view.offset(), presenter_.present(root_->screen(), view.zoom()));
 }
 
-void PlayerWidget::paintPausedNotice(QPainter& painter, const QRect& stageArea) {
-    painter.fillRect(stageArea, QColor(0, 0, 0, 140));
-    QFont font = painter.font();
-    font.setPixelSize(std::clamp(stageArea.height() / 12, 12, 40));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QRect title = stageArea.adjusted(0, 0, 0, -stageArea.height() / 10);
-    painter.drawText(title, Qt::AlignCenter, "Paused");
-    font.setPixelSize(std::max(10, font.pixelSize() / 2));
-    font.setBold(false);
-    painter.setFont(font);
-    const QRect hint = stageArea.adjusted(0, stageArea.height() / 10, 0, 0);
-    painter.drawText(hint, Qt::AlignCenter, "Click to continue");
+Viewport PlayerWidget::viewport() const {
+    const BitmapData& screen = root_->screen();
+    const QSize logical(screen.width(), screen.height());
+    if (window()->isFullScreen()) return Viewport::fitted(logical, root_->zoom(), size());
+    return Viewport::windowed(logical, root_->zoom());
 }
 
 void PlayerWidget::mousePressEvent(QMouseEvent* event) {
@@ -143,6 +135,7 @@ void PlayerWidget::mouseReleaseEvent(QMouseEvent* event) {
 void PlayerWidget::mouseMoveEvent(QMouseEvent* event) { dispatchMouse(Stage::EventType::MouseMove, *event); }
 
 void PlayerWidget::keyPressEvent(QKeyEvent* event) {
+    if (WindowKeys::handle(*window(), *event)) return;
     if (!dispatchKey(Stage::EventType::KeyDown, *event)) QWidget::keyPressEvent(event);
 }
 
@@ -151,7 +144,9 @@ void PlayerWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void PlayerWidget::dispatchMouse(Stage::EventType type, const QMouseEvent& event) {
-    if (stage_) stage_->dispatch(type, {event.position().x(), event.position().y()});
+    if (!stage_) return;
+    const QPointF at = viewport().toStage(event.position());
+    stage_->dispatch(type, {at.x(), at.y()});
 }
 
 bool PlayerWidget::dispatchKey(Stage::EventType type, const QKeyEvent& event) {

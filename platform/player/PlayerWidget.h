@@ -7,6 +7,7 @@
 
 #include "Presenter.h"
 #include "StepClock.h"
+#include "Viewport.h"
 #include "runtime/RuntimeContext.h"
 #include "runtime/Stage.h"
 
@@ -16,9 +17,12 @@ class StageRoot;
 
 // Shows and drives a stage root: the stage at one stage pixel per screen pixel, anchored top-left,
 // the background colour beyond it in a larger widget, cut off in a smaller one, never scaled.
+// While its window is fullscreen, the logical screen is shown at the largest whole zoom that fits,
+// centred on black (Viewport). The window keys (WindowKeys) act on the window it is in.
 // A frame every 1 / frameRate() s runs the whole logic steps real time has accumulated, then draws.
-// Losing the window's activation pauses (no steps, a paused notice over the stage); activation
-// resumes. Mouse (left button) and keys reach the stage as stage events in stage pixels.
+// Losing the window's activation pauses (no steps; the stage loses its focus and the root draws
+// one frame, its paused picture); activation resumes. Mouse (left button) and keys reach the stage
+// as stage events in stage pixels.
 // Works as a top-level window and as a child filling a host window. Instead of a stage it can show
 // a plain message (a movie that cannot be played).
 class PlayerWidget : public QWidget {
@@ -57,7 +61,7 @@ private:
     void frame();
     void stopRoot();
     void setPaused(bool paused);
-    void paintPausedNotice(QPainter& painter, const QRect& stageArea);
+    Viewport viewport() const;
     void dispatchMouse(Stage::EventType type, const QMouseEvent& event);
     // A key without a runtime code is not dispatched (false).
     bool dispatchKey(Stage::EventType type, const QKeyEvent& event);

@@ -14,7 +14,8 @@ public:
     // Upper bound on the decoded length of one sound (10 minutes); longer data is refused.
     static constexpr std::size_t kMaxFrames = std::size_t(kSampleRate) * 600;
 
-    // Decodes MP3 data with libmpg123. Mono is spread to both channels; other rates are refused.
+    // Decodes MP3 data with the platform's decoder (libmpg123 natively, the browser's in a page).
+    // Mono is spread to both channels; other rates are refused.
     // Returns nullptr and sets *error when the data cannot be decoded.
     static std::shared_ptr<Sound> decodeMp3(const std::uint8_t* data, std::size_t size,
                                             std::string name, std::string* error = nullptr);

@@ -10,7 +10,7 @@ SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, double volume, bo
     : sound_(std::move(sound)), loop_(loop), volume_(float(volume)) {}
 
 void SoundChannel::mixInto(float* out, std::size_t frames) {
-    if (!isPlaying()) return;
+    if (!isPlaying() || paused_.load()) return;
     const std::size_t length = sound_->frames();
     if (length == 0) {
         finished_.store(true);

@@ -18,6 +18,9 @@ public:
     void setVolume(double volume) { volume_.store(float(volume)); }
     double volume() const { return volume_.load(); }
     void stop() { stopped_.store(true); }
+    // A paused voice adds nothing and keeps its position; it still counts as playing.
+    void setPaused(bool paused) { paused_.store(paused); }
+    bool paused() const { return paused_.load(); }
     // False once stopped or, when not looping, once the end was reached.
     bool isPlaying() const { return !stopped_.load() && !finished_.load(); }
     // Frames played so far (wraps when looping).
@@ -32,6 +35,7 @@ private:
     std::atomic<float> volume_;
     std::atomic<bool> stopped_{false};
     std::atomic<bool> finished_{false};
+    std::atomic<bool> paused_{false};
     std::atomic<std::size_t> position_{0};
 };
 

@@ -17,6 +17,12 @@ void Stage::removeEventListener(ListenerId id) {
     if (dispatchDepth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
+void Stage::setFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    dispatch(focused ? EventType::Activate : EventType::Deactivate, {mouseX_, mouseY_});
+}
+
 void Stage::dispatch(EventType type, const StageEvent& event) {
     if (type == EventType::MouseDown || type == EventType::MouseUp || type == EventType::MouseMove) {
         mouseX_ = event.stageX;

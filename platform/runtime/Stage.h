@@ -21,7 +21,7 @@ constexpr int Zero = 48, Minus = 189, Plus = 187, NumpadMinus = 109, NumpadPlus 
 // a dispatch is not called afterwards, one added is called from the next dispatch on.
 class Stage {
 public:
-    enum class EventType { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp };
+    enum class EventType { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Activate, Deactivate };
     using ListenerId = std::uint64_t;
     using Listener = std::function<void(const StageEvent&)>;
 
@@ -32,7 +32,8 @@ public:
     double mouseX() const { return mouseX_; }
     double mouseY() const { return mouseY_; }
     bool focused() const { return focused_; }
-    void setFocused(bool focused) { focused_ = focused; }
+    // Losing the focus dispatches Deactivate, getting it back Activate; no event without a change.
+    void setFocused(bool focused);
 
     ListenerId addEventListener(EventType type, Listener listener);
     void removeEventListener(ListenerId id);

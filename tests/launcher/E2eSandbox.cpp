@@ -22,9 +22,9 @@ X11Windows& E2eSandbox::windows() const {
     return connection;
 }
 
-QProcessEnvironment E2eSandbox::launcherEnvironment(const QString& tmpdir) const {
+QProcessEnvironment E2eSandbox::launcherEnvironment(const QString& tmpdir, const QString& display) const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
+    env.insert("DISPLAY", display.isEmpty() ? display_ : display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("TMPDIR", tmpdir);
     env.insert("XDG_RUNTIME_DIR", temp_.path() + "/runtime");

@@ -22,8 +22,9 @@ public:
     // True when the temporary folder and its runtime folder were made.
     bool ready() const { return ready_; }
     QString tempPath() const { return temp_.path(); }
-    // The environment a launcher runs in: the display through xcb, TMPDIR and the runtime folder.
-    QProcessEnvironment launcherEnvironment(const QString& tmpdir) const;
+    // The environment a launcher runs in: the display (that of the test run unless named) through
+    // xcb, TMPDIR and the runtime folder.
+    QProcessEnvironment launcherEnvironment(const QString& tmpdir, const QString& display = {}) const;
 
 private:
     QString display_;

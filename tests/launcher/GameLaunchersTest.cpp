@@ -4,18 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QHash>
 #include <QProcess>
+#include <QStringList>
 #include <QThread>
-#include <algorithm>
 #include <ostream>
 
 #include "E2eSandbox.h"
+#include "ScreenPicture.h"
 #include "X11Windows.h"
 
 namespace {
 
 using launchertest::E2eSandbox;
+using launchertest::shareOffBackground;
 using launchertest::X11Windows;
 
 constexpr int kWaitMs = 20000;
@@ -27,31 +28,20 @@ struct GameLauncher {
     const char* title;
     QSize clientSize;
     const char* caseName;
+    const char* logsAtStart;  // a line the game logs on its first screen, or nullptr
 };
 
 // Names the case in test output instead of dumping its bytes.
 void PrintTo(const GameLauncher& launcher, std::ostream* out) { *out << launcher.caseName; }
 
 const GameLauncher kLaunchers[] = {
-    {TIMES_LAUNCHER, TIMES_MOVIE, "VarkoviaTimes.swf", "The Varkovia Times", {1080, 640}, "Times"},
-    {CORVALIS_LAUNCHER, CORVALIS_MOVIE, "Corvalis.swf", "Corvalis", {900, 760}, "Corvalis"},
+    {TIMES_LAUNCHER, TIMES_MOVIE, "VarkoviaTimes.swf", "The Varkovia Times", {1080, 640}, "Times", nullptr},
+    {CORVALIS_LAUNCHER, CORVALIS_MOVIE, "Corvalis.swf", "Corvalis", {900, 760}, "Corvalis", "Saboteurs:"},
 };
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Share of the picture's pixels that differ from its most common colour: 0 for a blank window.
-double shareOffBackground(const QImage& image) {
-    if (image.isNull()) return 0;
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
-    int most = 0;
-    for (int n : counts) most = std::max(most, n);
-    const double all = double(image.width()) * image.height();
-    return (all - most) / all;
 }
 
 class GameLauncherEndToEnd : public testing::TestWithParam<GameLauncher> {
@@ -70,10 +60,13 @@ protected:
         }
     }
 
-    void start(const char* program) {
-        process_.setProcessEnvironment(sandbox_.launcherEnvironment(sandbox_.tempPath()));
+    // With `extra` added to the environment; standard error is kept for reading when asked.
+    void start(const char* program, const QProcessEnvironment& extra = {}, bool keepErrors = false) {
+        QProcessEnvironment env = sandbox_.launcherEnvironment(sandbox_.tempPath());
+        env.insert(extra);
+        process_.setProcessEnvironment(env);
         process_.setProgram(QString::fromUtf8(program));
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setProcessChannelMode(keepErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         process_.start();
         ASSERT_TRUE(process_.waitForStarted(kWaitMs)) << program;
     }
@@ -118,6 +111,34 @@ TEST_P(GameLauncherEndToEnd, OpensTheGameInItsWindowAndCleansUpOnClose) {
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process_.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(extracted)) << "movie file left behind";
+}
+
+// The game's log stays inside the game: standard error has Qt's own lines at most (marked here by
+// a message pattern), unless the log switch copies the log there.
+TEST_P(GameLauncherEndToEnd, PrintsNoLineOfTheGameOnStandardErrorUnlessTheLogIsSwitchedOn) {
+    const GameLauncher& launcher = GetParam();
+    for (bool logSwitch : {false, true}) {
+        SCOPED_TRACE(logSwitch ? "log switched on" : "a normal run");
+        QProcessEnvironment extra;
+        extra.insert("QT_MESSAGE_PATTERN", "Qt says: %{message}");
+        if (logSwitch) extra.insert("FLX_LOG_STDERR", "1");
+        start(launcher.program, extra, true);
+        auto windows = x_->waitFor(launcher.title, kWaitMs);
+        ASSERT_EQ(windows.size(), 1u);
+        ASSERT_GE(shareOffBackground(grabFirstScreen(windows[0])), 0.05);
+        x_->requestClose(windows[0]);
+        ASSERT_TRUE(process_.waitForFinished(kWaitMs));
+        EXPECT_EQ(process_.exitCode(), 0);
+        const QString errors = QString::fromUtf8(process_.readAllStandardError());
+        QStringList ownLines;
+        for (const QString& line : errors.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith("Qt says: ")) ownLines << line;
+        if (!logSwitch) {
+            EXPECT_TRUE(ownLines.isEmpty()) << ownLines.join('\n').toStdString();
+        } else if (launcher.logsAtStart) {
+            EXPECT_TRUE(ownLines.contains(launcher.logsAtStart)) << errors.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, GameLauncherEndToEnd, testing::ValuesIn(kLaunchers),

@@ -8,15 +8,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <memory>
 
 #include "E2eSandbox.h"
 #include "X11Windows.h"
+#include "Xdotool.h"
 
 namespace {
 
 using launchertest::E2eSandbox;
 using launchertest::X11Windows;
+using launchertest::Xdotool;
 
 constexpr int kWaitMs = 20000;
 const QRgb kSky = 0x87CEEB;  // the test game's ground colour above the grass
@@ -65,13 +68,7 @@ protected:
 
     // A key press the way a person dismisses a box: focus it, press Return.
     void pressReturn(X11Windows::Window window) {
-        QProcess xdotool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        xdotool.setProcessEnvironment(env);
-        xdotool.start("xdotool", {"windowfocus", QString::number(window), "key", "Return"});
-        ASSERT_TRUE(xdotool.waitForFinished(kWaitMs));
-        ASSERT_EQ(xdotool.exitCode(), 0) << "xdotool failed";
+        ASSERT_TRUE(Xdotool::run(display_, {"windowfocus", QString::number(window), "key", "Return"})) << "xdotool failed";
     }
 
     // True when within the wait the window shows the test game and two grabs some frames apart differ.
@@ -199,6 +196,33 @@ TEST_F(LauncherEndToEnd, MovieNamingAnUnknownClassShowsAMessageAndTheWindowStays
     x_->requestClose(windows[0]);
     EXPECT_EQ(exitCodeOf(launcher), 0);
     EXPECT_FALSE(QFile::exists(sandbox_.tempPath() + "/LauncherStranger.swf"));
+}
+
+TEST_F(LauncherEndToEnd, CtrlQClosesTheWindowLikeItsCloseButton) {
+    QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
+    auto windows = x_->waitFor("Launcher Test", kWaitMs);
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_TRUE(showsGamePlaying(windows[0]));
+    ASSERT_TRUE(Xdotool::run(display_, {"windowfocus", QString::number(windows[0]), "key", "ctrl+q"}));
+    EXPECT_EQ(exitCodeOf(launcher), 0);
+    EXPECT_FALSE(QFile::exists(moviePath())) << "movie file left behind";
+}
+
+TEST_F(LauncherEndToEnd, TerminationSignalsEndTheLoopNormallyAndTheFileIsRemoved) {
+    const struct {
+        int number;
+        const char* name;
+    } signals_[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& signal : signals_) {
+        SCOPED_TRACE(signal.name);
+        QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
+        auto windows = x_->waitFor("Launcher Test", kWaitMs);
+        ASSERT_EQ(windows.size(), 1u);
+        ASSERT_TRUE(QFile::exists(moviePath()));
+        ASSERT_EQ(::kill(pid_t(launcher.processId()), signal.number), 0);
+        EXPECT_EQ(exitCodeOf(launcher), 0) << "a signal ends the program like a closed window";
+        EXPECT_FALSE(QFile::exists(moviePath())) << "movie file left behind";
+    }
 }
 
 }  // namespace

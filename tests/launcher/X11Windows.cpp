@@ -1,5 +1,6 @@
 #include "X11Windows.h"
 
+#include <QRect>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -22,20 +23,28 @@ X11Windows::~X11Windows() {
 
 std::vector<X11Windows::Window> X11Windows::find(const std::string& title) {
     std::vector<Window> found;
-    ::Window root = DefaultRootWindow(display_), parent = 0, *children = nullptr;
+    // A window manager puts each top-level window into a frame of its own: one level further down.
+    findIn(DefaultRootWindow(display_), title, 2, found);
+    return found;
+}
+
+void X11Windows::findIn(Window parent, const std::string& title, int depth, std::vector<Window>& found) {
+    ::Window root = 0, ignored = 0, *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return found;
+    if (!XQueryTree(display_, parent, &root, &ignored, &children, &count)) return;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
         char* name = nullptr;
+        bool matched = false;
         if (XFetchName(display_, children[i], &name) && name) {
-            if (title == name) found.push_back(children[i]);
+            matched = title == name;
             XFree(name);
         }
+        if (matched) found.push_back(children[i]);
+        else if (depth > 1) findIn(children[i], title, depth - 1, found);
     }
     if (children) XFree(children);
-    return found;
 }
 
 std::vector<X11Windows::Window> X11Windows::waitFor(const std::string& title, int timeoutMs, std::size_t count) {
@@ -57,11 +66,23 @@ QSize X11Windows::clientSize(Window window) {
 QImage X11Windows::grab(Window window) {
     QSize size = clientSize(window);
     if (size.isEmpty()) return {};
-    XImage* image = XGetImage(display_, window, 0, 0, size.width(), size.height(), AllPlanes, ZPixmap);
-    if (!image) return {};
+    // Only the part on the screen can be read (a window manager may place a tall window partly
+    // below the screen's edge); the rest stays black.
+    int left = 0, top = 0;
+    ::Window child = 0;
+    const ::Window root = DefaultRootWindow(display_);
+    XTranslateCoordinates(display_, window, root, 0, 0, &left, &top, &child);
+    const QRect onScreen = QRect(QPoint(left, top), size) &
+                           QRect(0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                                 DisplayHeight(display_, DefaultScreen(display_)));
     QImage out(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) out.setPixel(x, y, XGetPixel(image, x, y) & 0xFFFFFF);
+    out.fill(Qt::black);
+    if (onScreen.isEmpty()) return out;
+    const QRect part = onScreen.translated(-left, -top);
+    XImage* image = XGetImage(display_, window, part.x(), part.y(), part.width(), part.height(), AllPlanes, ZPixmap);
+    if (!image) return {};
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) out.setPixel(part.x() + x, part.y() + y, XGetPixel(image, x, y) & 0xFFFFFF);
     XDestroyImage(image);
     return out;
 }
@@ -81,6 +102,24 @@ void X11Windows::requestClose(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XSync(display_, False);
+}
+
+bool X11Windows::waitForWindowManager(int timeoutMs) {
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool present = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                                                AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+                             items > 0;
+        if (data) XFree(data);
+        if (present) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 }  // namespace launchertest

@@ -22,7 +22,7 @@ public:
 
     bool isOpen() const { return display_ != nullptr; }
 
-    // Mapped top-level windows whose title is exactly `title`.
+    // Mapped top-level windows whose title is exactly `title` (also inside a window manager's frame).
     std::vector<Window> find(const std::string& title);
     // Waits until `count` such windows exist; their ids, or an empty list after `timeoutMs`.
     std::vector<Window> waitFor(const std::string& title, int timeoutMs, std::size_t count = 1);
@@ -31,8 +31,12 @@ public:
     QImage grab(Window window);
     void resize(Window window, int width, int height);
     void requestClose(Window window);
+    // Waits until a window manager announces itself on the screen (_NET_SUPPORTING_WM_CHECK).
+    bool waitForWindowManager(int timeoutMs);
 
 private:
+    void findIn(Window parent, const std::string& title, int depth, std::vector<Window>& found);
+
     _XDisplay* display_ = nullptr;
 };
 

@@ -15,7 +15,11 @@ namespace rt {
 class AudioMixerDevice;
 
 // The product's output: a QAudioSink, 44,100 Hz 16-bit stereo, on a thread of its own, with a
-// 50 ms buffer set before it starts (Qt 6.4's PulseAudio default of 2 s would delay every sound).
+// 120 ms buffer set before it starts (Qt 6.4's PulseAudio default of 2 s would delay every sound).
+// PulseAudio splits that between the stream and the sink: about 80 ms are queued ahead, which
+// rides out the feeding thread waiting for a core on a busy machine (50 ms, a quarter of that
+// queued, dropped out under load), and a new sound is heard some 85-90 ms after it starts
+// (bench/audio/record_check.sh measures both).
 // The sink runs in push mode: every few milliseconds all the room the sink reports free is filled
 // from the mixer (silence when nothing plays). Qt 6.4.2's PulseAudio sink in pull mode stalls for
 // good with a small buffer: it reads one period, which stays below the stream's pre-buffering
@@ -25,7 +29,7 @@ class AudioMixerDevice;
 // before Qt's own audio globals go away.
 class QtAudioOutput : public AudioOutput {
 public:
-    static constexpr int kBufferMilliseconds = 50;
+    static constexpr int kBufferMilliseconds = 120;
     static constexpr int kFeedMilliseconds = 5;
 
     ~QtAudioOutput() override;

@@ -52,6 +52,15 @@ TEST_F(MenuStateTest, BeginPlaysTheNetworkOfTheBriefing) {
     EXPECT_EQ(current<PlayState>()->crowds.size(), 5u);
 }
 
+// A tap: the pointer, last sampled over the briefing, arrives on the button with the press.
+TEST_F(MenuStateTest, ATapOnBeginPlaysTheDay) {
+    const kit::FlxButton& begin = *current<MenuState>()->nextButton;
+    runner->mouseMove(2 * 100, 2 * 100);
+    runner->step();
+    runner->tap((begin.x + begin.width / 2) * 2, (begin.y + begin.height / 2) * 2);
+    EXPECT_NE(current<PlayState>(), nullptr) << "the tap missed BEGIN";
+}
+
 // The result is judged by which ids occur among the people shot, not by their order or count.
 TEST_F(MenuStateTest, ResultJudgesWhetherEverySaboteurWasShot) {
     const Network& network = *Game::network;

@@ -100,6 +100,35 @@ TEST_F(FlxButtonTest, PressesOutsideOrOnTheEdgeOrOnAHiddenButtonDoNothing) {
     EXPECT_EQ(soundNames().size(), 2u);
 }
 
+// A tap or a quick flick: the pointer jumps and presses within one step, with no move event and
+// no step between, so the position sampled at the start of the step is where the pointer was.
+TEST_F(FlxButtonTest, APressOrReleaseIsJudgedWhereItHappensNotWhereThePointerWasSampled) {
+    struct Case {
+        const char* name;
+        double sampledX, pressX, releaseX;  // logical x; y is 40 throughout, the button spans 20..100
+        int clicks;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"jump onto the button, tap", 150, 50, 50, 1, true},
+        {"jump off the button, tap", 50, 150, 150, 0, false},
+        {"press on it, jump off, release", 50, 50, 150, 0, true},
+        {"press off it, jump on, release", 150, 150, 50, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        moveTo(c.sampledX, 40);
+        runner_->step();
+        runner_->mouseDown(c.pressX * 2, 80);
+        EXPECT_EQ(button->frame == FlxButton::PRESSED, c.pressed);
+        EXPECT_EQ(FlxG::mouse.x, c.pressX) << "the game's own handlers see the press position";
+        runner_->mouseUp(c.releaseX * 2, 80);
+        EXPECT_EQ(clicks, c.clicks);
+        runner_->step();
+    }
+}
+
 TEST_F(FlxButtonTest, TheStandardLabelIsCentredGreySize8AtItsOffset) {
     ASSERT_TRUE(button->label);
     EXPECT_EQ(button->label->getText(), "Go");

@@ -202,5 +202,20 @@ TEST_F(FlxGameTest, DebugOverlayTogglesOnlyWhenDebugWasOnAtStart) {
     }
 }
 
+TEST_F(FlxGameTest, TheLogReachesStandardErrorOnlyWhenSwitchedOn) {
+    const bool before = FlxG::logToStderr;
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "switched on" : "off");
+        FlxG::logToStderr = copy;
+        FlxG::logLines.clear();
+        testing::internal::CaptureStderr();
+        FlxG::log("Saboteurs:");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(FlxG::logLines, std::vector<std::string>{"Saboteurs:"}) << "the overlay's buffer has it either way";
+        EXPECT_EQ(printed, copy ? "Saboteurs:\n" : "");
+    }
+    FlxG::logToStderr = before;
+}
+
 }  // namespace
 }  // namespace kittest

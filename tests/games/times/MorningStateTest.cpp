@@ -198,6 +198,17 @@ TEST_F(MorningStateTest, FirstMorningShowsTheAssignmentAndStartsWork) {
     EXPECT_EQ(timesStarted("Assets_buttonUpSound"), 1);
 }
 
+// A tap: the pointer, last sampled in the letter, arrives on the button with the press.
+TEST_F(MorningStateTest, ATapOnStartWorkStartsWork) {
+    startGame(std::make_unique<MorningState>());
+    runner_->mouseMove(2 * 100, 2 * 100);
+    runner_->step();
+    const kit::FlxButton& button = *morning().nextButton;
+    runner_->tap(2 * (button.x + button.width / 2), 2 * (button.y + button.height / 2));
+    runner_->step();
+    EXPECT_NE(dynamic_cast<times::PlayState*>(kit::FlxG::state), nullptr) << "the tap missed Start Work";
+}
+
 TEST_F(MorningStateTest, LaterMorningsShowTheMetersWithoutChanges) {
     setMorning(5, 15, 10, 350);
     status_->readership.preReaderCount = 300;

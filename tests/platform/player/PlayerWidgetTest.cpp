@@ -9,6 +9,7 @@
 #include "RecordingRoot.h"
 #include "player/KeyCodes.h"
 #include "player/PlayerWidget.h"
+#include "player/Viewport.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/RuntimeContext.h"
 
@@ -150,18 +151,59 @@ TEST_F(PlayerWidgetTest, RealTimeRunsStepsUntilTheWindowLosesFocus) {
     EXPECT_GT(root->steps, stepsAtPause);
 }
 
-TEST_F(PlayerWidgetTest, PausedShowsANoticeOverTheStageOnly) {
+TEST_F(PlayerWidgetTest, PausingDrawsOneFrameOfTheRootAndPaintsNothingOverIt) {
     const QImage running = grab(12, 8);
+    const int rendersBefore = root->renders;
     send(QEvent::WindowDeactivate);
-    const QImage paused = grab(12, 8);
-    // Every stage pixel is covered by the notice (dimmed or lettered); the background beyond is not.
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 12; ++x) {
-            if (x < 8 && y < 6) ASSERT_NE(paused.pixel(x, y), running.pixel(x, y)) << x << "," << y;
-            else ASSERT_EQ(paused.pixel(x, y), kBackground) << x << "," << y;
-        }
-    send(QEvent::WindowActivate);
-    EXPECT_EQ(grab(12, 8), running);
+    EXPECT_EQ(root->renders, rendersBefore + 1) << "the root draws its paused picture";
+    EXPECT_EQ(grab(12, 8), running) << "the notice is the root's; the player adds nothing";
+    send(QEvent::WindowDeactivate);
+    EXPECT_EQ(root->renders, rendersBefore + 1);
+}
+
+TEST_F(PlayerWidgetTest, WindowKeysSwitchFullscreenAndCloseWithoutReachingTheStage) {
+    widget.resize(8, 6);
+    widget.show();
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&widget, &event);
+    };
+    press(Qt::Key_F11, Qt::NoModifier);
+    EXPECT_TRUE(widget.isFullScreen());
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(widget.isFullScreen());
+    press(Qt::Key_Return, Qt::AltModifier);
+    EXPECT_TRUE(widget.isFullScreen());
+    press(Qt::Key_F11, Qt::NoModifier);
+    EXPECT_FALSE(widget.isFullScreen());
+    EXPECT_TRUE(root->received.empty()) << "the game saw a window key";
+
+    press(Qt::Key_Escape, Qt::NoModifier);  // not fullscreen: the game's key
+    ASSERT_EQ(root->received.size(), 1u);
+    EXPECT_EQ(root->received[0].event.keyCode, 27);
+
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(widget.isVisible()) << "Ctrl+Q closes the window";
+    EXPECT_EQ(root->received.size(), 1u);
+}
+
+TEST_F(PlayerWidgetTest, InFullscreenThePointerIsMappedThroughTheZoomAndOffset) {
+    widget.showFullScreen();
+    ASSERT_TRUE(widget.isFullScreen());
+    const rt::Viewport view =
+        rt::Viewport::fitted({RecordingRoot::kWidth, RecordingRoot::kHeight}, RecordingRoot::kZoom, widget.size());
+    // The middle of logical pixel (3, 1) on the screen, and where the stage has it at zoom 2.
+    const QPointF at = QPointF(view.offset()) + QPointF(3.5, 1.5) * view.zoom();
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    ASSERT_EQ(root->received.size(), 1u);
+    EXPECT_DOUBLE_EQ(root->received[0].event.stageX, 7);
+    EXPECT_DOUBLE_EQ(root->received[0].event.stageY, 3);
+
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint corner = view.offset() + QPoint(3, 1) * view.zoom();
+    EXPECT_EQ(image.pixel(corner), RecordingRoot::pixel(3, 1));
+    EXPECT_EQ(image.pixel(corner + QPoint(view.zoom() - 1, view.zoom() - 1)), RecordingRoot::pixel(3, 1));
 }
 
 TEST_F(PlayerWidgetTest, AMessageReplacesTheStage) {
