@@ -17,6 +17,7 @@ checker="$build/bin/installed_game_check"
 display="${E2E_DISPLAY:?E2E_DISPLAY names no X server}"
 cache="${PACKAGE_ROOT_CACHE:-/var/cache/varkovia-corvalis}"
 started=$(date +%s)
+phase() { echo "== $* (at $(($(date +%s) - started)) s)"; }
 [ -x "$checker" ] || { echo "no $checker: build the tests first" >&2; exit 1; }
 
 # package | desktop entry id | window title | client size | movie file
@@ -34,7 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "== Building the packages"
+phase "Building the packages"
 PACKAGE_BUILD_DIR="${PACKAGE_BUILD_DIR:-$build-packages}" bash "$here/scripts/package.sh" >"$work/debs"
 mapfile -t debs <"$work/debs"
 
@@ -50,7 +51,7 @@ deb_of() {
 failed=0
 fail() { echo "FAILED: $*" >&2; failed=1; }
 
-echo "== Checking the package files"
+phase "Checking the package files"
 for game in "${games[@]}"; do
   IFS='|' read -r package id _ _ _ <<<"$game"
   deb=$(deb_of "$package")
@@ -88,7 +89,7 @@ base="$cache/bookworm-$key.tar"
 (
   flock 9
   if [ ! -s "$base" ]; then
-    echo "== Making a Debian 12 root (cached in $cache)"
+    phase "Making a Debian 12 root (cached in $cache)"
     mmdebstrap --quiet --variant=apt --format=tar "${aptopts[@]}" bookworm "$base.part" "${sources[@]}"
     mv "$base.part" "$base"
   fi
@@ -98,7 +99,7 @@ for game in "${games[@]}"; do
   IFS='|' read -r package id title size movie <<<"$game"
   deb=$(deb_of "$package")
   root="$work/root-$package"
-  echo "== Installing $package into a fresh Debian 12 root"
+  phase "Installing $package into a fresh Debian 12 root"
   mkdir "$root"
   tar -C "$root" -xf "$base"
   cp /etc/resolv.conf "$root/etc/resolv.conf"

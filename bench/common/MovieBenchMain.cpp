@@ -9,7 +9,8 @@
 #include "runtime/AssetLibrary.h"
 #include "runtime/RuntimeContext.h"
 
-int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc, char** argv) {
+int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc, char** argv,
+                           benchmark::BenchmarkReporter* reporter) {
     std::string error;
     auto movie = rt::MovieReader::readFile(moviePath, &error);
     if (!movie) {
@@ -19,7 +20,8 @@ int runBenchmarksWithMovie(const char* program, const char* moviePath, int argc,
     rt::RuntimeContext context;
     context.library().install(movie);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (reporter) benchmark::RunSpecifiedBenchmarks(reporter);
+    else benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

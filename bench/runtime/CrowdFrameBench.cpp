@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "runtime/BitmapData.h"
 #include "runtime/ScaleNearest.h"
 
@@ -120,4 +121,11 @@ BENCHMARK(BM_CrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->Repetition
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter report;
+    report.compare("BM_CrowdFrame", "BM_CrowdFrameQPainterNaive");
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    return 0;
+}

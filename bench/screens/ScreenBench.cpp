@@ -1,24 +1,30 @@
 // Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame and of one
-// presented frame (drawn, then enlarged to the stage size). Each screen is reached the way a
+// presented frame (drawn, then enlarged to the stage size), each presented frame next to its drawn
+// frame, and the enlargement next to memcpy of the same bytes. Each screen is reached the way a
 // player reaches it: the movie's document class created by name, with the random source seeded,
 // and the screens' own buttons clicked. A screen is built once and kept for its three measures.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
 #include "MovieBenchMain.h"
+#include "RatioReporter.h"
+#include "player/Presenter.h"
 #include "ScriptedEditor.h"
 #include "corvalis/MenuState.h"
 #include "corvalis/PlayState.h"
 #include "kit/FlxG.h"
 #include "movie/MovieReader.h"
 #include "player/HeadlessRunner.h"
+#include "player/Presenter.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/Library.h"
 #include "runtime/Random.h"
@@ -177,12 +183,32 @@ void measureFrame(benchmark::State& state, const Screen* screen) {
     for (auto _ : state) runner->render();
 }
 
+// Drawn, then enlarged whole the way the window does it for a frame that changed everywhere (a
+// frame that did not change is not enlarged at all).
 void measurePresentedFrame(benchmark::State& state, const Screen* screen) {
     rt::HeadlessRunner* runner = shown.show(*screen, state);
     if (!runner) return;
+    rt::Presenter presenter;
     for (auto _ : state) {
         runner->render();
-        benchmark::DoNotOptimize(runner->presentation());
+        benchmark::DoNotOptimize(presenter.present(runner->root().screen(), runner->root().zoom()).constBits());
+    }
+}
+
+// The present alone, and its reference: copying the enlarged picture's bytes with memcpy, the
+// fastest this machine moves them.
+void measureEnlarge(benchmark::State& state, int width, int height) {
+    const rt::BitmapData logical(width, height, 0xFF406080);
+    rt::Presenter presenter;
+    for (auto _ : state) benchmark::DoNotOptimize(presenter.present(logical, 2).constBits());
+}
+
+void measureMemcpy(benchmark::State& state, int width, int height) {
+    const std::vector<std::uint32_t> from(std::size_t(width) * height * 4, 0xFF406080);
+    std::vector<std::uint32_t> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
     }
 }
 
@@ -190,13 +216,22 @@ void measurePresentedFrame(benchmark::State& state, const Screen* screen) {
 
 int main(int argc, char** argv) {
     static const std::vector<Screen> all = screens();
+    RatioReporter report;
     for (const Screen& screen : all) {
         benchmark::RegisterBenchmark((screen.name + "/step").c_str(), measureStep, &screen);
         benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &screen);
         benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &screen);
+        report.compare(screen.name + "/presented", screen.name + "/frame");
+    }
+    for (const auto& [game, width, height] : {std::tuple{"Times", 540, 320}, std::tuple{"Corvalis", 450, 380}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::string enlarge = std::string(game) + "/enlarge/" + size, copy = std::string(game) + "/memcpy/" + size;
+        benchmark::RegisterBenchmark(enlarge.c_str(), measureEnlarge, width, height);
+        benchmark::RegisterBenchmark(copy.c_str(), measureMemcpy, width, height);
+        report.compare(enlarge, copy);
     }
     // Each screen installs its own game's movie; the first game's is the one installed at start.
-    const int result = runBenchmarksWithMovie("screens_bench", VARKOVIA_TIMES_MOVIE, argc, argv);
+    const int result = runBenchmarksWithMovie("screens_bench", VARKOVIA_TIMES_MOVIE, argc, argv, &report);
     shown.drop();
     return result;
 }

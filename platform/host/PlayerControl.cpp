@@ -4,6 +4,7 @@
 
 #include "host/ControlRegistry.h"
 #include "movie/MovieReader.h"
+#include "player/InputSession.h"
 #include "player/PlayerWidget.h"
 #include "runtime/AssetLibrary.h"
 #include "runtime/DocumentClassRegistry.h"
@@ -52,7 +53,12 @@ void PlayerControl::loadMovie(int layer, const QString& path) {
     }
     context->library().install(movie);
     player_->setBackgroundColor(QColor::fromRgb(movie->backgroundRgb));
-    std::unique_ptr<StageRoot> root = context->documentClasses().create(movie->documentClass);
+    std::string sessionError;
+    std::unique_ptr<StageRoot> root = InputSession::create(movie->documentClass, &sessionError);
+    if (!sessionError.empty()) {
+        player_->showMessage(QString::fromStdString(sessionError));
+        return;
+    }
     if (!root) {
         player_->showMessage(QStringLiteral("This movie's program \"%1\" could not be started.")
                                  .arg(QString::fromStdString(movie->documentClass)));

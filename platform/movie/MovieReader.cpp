@@ -1,6 +1,11 @@
 #include "movie/MovieReader.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <set>
@@ -218,6 +223,59 @@ void walk(std::span<const std::uint8_t> file, Movie& movie, OnTag onTag) {
 
 }  // namespace
 
+namespace {
+
+// What a file that is not a regular file is, for the message.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+void requireRegular(const std::string& path, const struct stat& info, std::size_t maxBytes) {
+    if (!S_ISREG(info.st_mode)) throw MovieError(path + " is " + kindOf(info.st_mode) + ", not a movie file");
+    // A compressed file is never much larger than the largest body it may hold.
+    if (std::uint64_t(info.st_size) > maxBytes)
+        throw MovieError(path + " is a file of " + std::to_string(info.st_size) + " bytes, larger than a movie may be");
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> MovieReader::readRegularFile(const std::string& path, std::size_t maxBytes) {
+    // Anyone may put something of the movie's name in a shared temporary folder. Only a regular
+    // file (also behind a symbolic link) is read: the path is looked at before it is opened, so no
+    // device is ever opened, and the opened file once more, as the name may have been replaced in
+    // between. The open never blocks, not even on a named pipe without a writer.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw MovieError("cannot open " + path + ": " + std::strerror(errno));
+    requireRegular(path, info, maxBytes);
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) throw MovieError("cannot open " + path + ": " + std::strerror(errno));
+    if (::fstat(file.fd, &info) != 0) throw MovieError("cannot read " + path + ": " + std::strerror(errno));
+    requireRegular(path, info, maxBytes);
+
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw MovieError("cannot read " + path + (n < 0 ? ": " + std::string(std::strerror(errno)) : ": it became shorter"));
+        done += static_cast<std::size_t>(n);
+    }
+    return bytes;
+}
+
 std::shared_ptr<Movie> MovieReader::read(std::span<const std::uint8_t> file) {
     auto movie = std::make_shared<Movie>();
     TagParser parser(*movie);
@@ -237,25 +295,9 @@ std::vector<MovieReader::TagInfo> MovieReader::listTags(std::span<const std::uin
 }
 
 std::shared_ptr<Movie> MovieReader::readFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
-        return nullptr;
-    }
-    // A compressed file is never much larger than the largest body it may hold.
-    std::streamoff size = in.tellg();
-    if (size < 0 || std::uint64_t(size) > kMaxFileLength + (1u << 20)) {
-        if (error) *error = path + ": not a movie file of an acceptable size";
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.gcount() != size) {
-        if (error) *error = "cannot read " + path;
-        return nullptr;
-    }
+    std::vector<std::uint8_t> bytes;
     try {
+        bytes = readRegularFile(path, kMaxFileLength + (1u << 20));
         return read(bytes);
     } catch (const MovieError& e) {
         if (error) *error = e.what();

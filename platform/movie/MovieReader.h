@@ -32,7 +32,11 @@ public:
     static std::shared_ptr<Movie> read(std::span<const std::uint8_t> file);
     // The tags up to and including End, checked as read() checks the framing. Throws MovieError.
     static std::vector<TagInfo> listTags(std::span<const std::uint8_t> file);
-    // Nullptr and *error set when the file cannot be opened or read.
+    // The bytes of the regular file at `path` (a symbolic link to one is followed) of at most
+    // `maxBytes`. Anything else (a folder, a named pipe, a device, a socket) is refused without
+    // blocking and without being opened. Throws MovieError naming the file and what it is.
+    static std::vector<std::uint8_t> readRegularFile(const std::string& path, std::size_t maxBytes);
+    // Nullptr and *error set when the file cannot be opened or read, or is not a movie.
     static std::shared_ptr<Movie> readFile(const std::string& path, std::string* error);
 };
 

@@ -13,17 +13,6 @@ namespace rt {
 
 namespace {
 
-void writeTag(ByteWriter& out, MovieTag tag, const std::vector<std::uint8_t>& body, bool longForm = false) {
-    std::uint16_t code = static_cast<std::uint16_t>(tag) << 6;
-    if (longForm || body.size() >= 0x3F) {
-        out.u16(code | 0x3F);
-        out.u32(static_cast<std::uint32_t>(body.size()));
-    } else {
-        out.u16(code | static_cast<std::uint16_t>(body.size()));
-    }
-    out.bytes(body);
-}
-
 std::vector<std::uint8_t> soundBody(std::uint16_t id, const SoundAsset& sound) {
     ByteWriter b;
     b.u16(id);
@@ -48,16 +37,6 @@ std::vector<std::uint8_t> bitmapBody(std::uint16_t id, const BitmapData& bitmap)
             for (int shift : {24, 16, 8, 0}) argb.push_back(std::uint8_t(p >> shift));
         }
     b.bytes(Zlib::deflate(argb));
-    return b.take();
-}
-
-std::vector<std::uint8_t> idNameList(const std::vector<std::pair<std::uint16_t, std::string>>& entries) {
-    ByteWriter b;
-    b.u16(static_cast<std::uint16_t>(entries.size()));
-    for (const auto& [id, name] : entries) {
-        b.u16(id);
-        b.string(name);
-    }
     return b.take();
 }
 
@@ -93,6 +72,27 @@ std::vector<std::pair<const MovieSymbol*, std::uint16_t>> orderSymbols(const Mov
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> MovieWriter::idNameList(const std::vector<std::pair<std::uint16_t, std::string>>& entries) {
+    ByteWriter b;
+    b.u16(static_cast<std::uint16_t>(entries.size()));
+    for (const auto& [id, name] : entries) {
+        b.u16(id);
+        b.string(name);
+    }
+    return b.take();
+}
+
+void MovieWriter::writeTag(ByteWriter& out, MovieTag tag, const std::vector<std::uint8_t>& body, bool longForm) {
+    std::uint16_t code = static_cast<std::uint16_t>(tag) << 6;
+    if (longForm || body.size() >= 0x3F) {
+        out.u16(code | 0x3F);
+        out.u32(static_cast<std::uint32_t>(body.size()));
+    } else {
+        out.u16(code | static_cast<std::uint16_t>(body.size()));
+    }
+    out.bytes(body);
+}
 
 std::vector<std::uint8_t> MovieWriter::write(const Movie& movie, std::vector<std::string>* wideOffsetFonts) {
     if (movie.documentClass.empty()) throw std::invalid_argument("movie without a document class");

@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "KeyCodes.h"
+#include "StartClock.h"
 #include "WindowKeys.h"
 #include "audio/null/NullAudioOutput.h"
 #include "audio/qt/QtAudioOutput.h"
@@ -40,6 +42,9 @@ void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize, std::u
     root_ = std::move(root);
     clock_ = StepClock(root_->stepMilliseconds());
     root_->addedToStage(*stage_);
+    // The first step at once, so that the first picture the window shows is the game's first
+    // screen and not its empty stage.
+    root_->step();
     root_->render();
     sinceFrame_.start();
     timer_.start(1000 / std::max(1, root_->frameRate()));
@@ -84,7 +89,11 @@ void PlayerWidget::frame() {
     // The root may change its frame rate once it is on the stage.
     const int interval = 1000 / std::max(1, root_->frameRate());
     if (timer_.interval() != interval) timer_.setInterval(interval);
-    update();
+    // A frame whose picture did not change is neither enlarged nor sent to the window; one that
+    // did sends only the band of rows that changed.
+    const Viewport view = viewport();
+    const QRect changed = presenter_.refresh(root_->screen(), view.zoom());
+    if (!changed.isEmpty()) update(changed.translated(view.offset()));
 }
 
 void PlayerWidget::setPaused(bool paused) {
@@ -112,9 +121,16 @@ void PlayerWidget::paintEvent(QPaintEvent*) {
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
-    painter.fillRect(rect(), window()->isFullScreen() ? QColor(Qt::black) : background_);
+    // The picture as the last frame left it (enlarged again only when the zoom changed since, as
+    // when the window went fullscreen between frames).
     const Viewport view = viewport();
-    painter.drawImage(view.offset(), presenter_.present(root_->screen(), view.zoom()));
+    presenter_.refresh(root_->screen(), view.zoom());
+    const QImage& image = presenter_.image();
+    painter.drawImage(view.offset(), image);
+    const QColor beyondColour = window()->isFullScreen() ? QColor(Qt::black) : background_;
+    for (const QRect& beyond : QRegion(rect()).subtracted(QRect(view.offset(), image.size())))
+        painter.fillRect(beyond, beyondColour);
+    StartClock::firstFramePresented();
 }
 
 Viewport PlayerWidget::viewport() const {

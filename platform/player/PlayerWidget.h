@@ -34,7 +34,7 @@ public:
     // `stageSize`, or when empty the root's screen enlarged by its zoom. `context` is the runtime
     // context the root was made in, kept until the root is gone (without one, the current
     // context). Starts the context's audio output the first time a root plays in it (silently
-    // without an audio device).
+    // without an audio device). The root's first step and frame run at once.
     void play(std::unique_ptr<StageRoot> root, QSize stageSize = {}, std::unique_ptr<RuntimeContext> context = nullptr);
     // Shows `text` in place of a stage; a running root is stopped and dropped, its sounds too.
     void showMessage(const QString& text);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 
 #include "runtime/BitmapData.h"
 
@@ -9,13 +10,24 @@ namespace rt {
 // that presenting every frame allocates nothing.
 class Presenter {
 public:
-    // The screen enlarged by `zoom`; valid until the next call or until the screen changes.
+    // The screen enlarged by `zoom`, every pixel done again; valid until the next call or until
+    // the screen changes.
     const QImage& present(const BitmapData& screen, int zoom);
+
+    // Brings image() up to date with `screen` and returns the part of it that changed, in enlarged
+    // pixels: empty when the logical picture is the one refreshed last, the whole image after a
+    // change of size or zoom. Only the band of rows that differ is enlarged again; finding it
+    // costs one compare of the logical picture with a copy of the last one.
+    QRect refresh(const BitmapData& screen, int zoom);
+    // The enlarged picture as the last refresh() left it.
+    const QImage& image() const { return image_; }
 
     // A QImage over the bitmap's own pixels (no copy): valid while the bitmap lives unchanged in size.
     static QImage view(const BitmapData& bitmap);
 
 private:
+    BitmapData shown_;  // the logical picture of the last refresh()
+    int shownZoom_ = 0;
     BitmapData enlarged_;
     QImage image_;
 };

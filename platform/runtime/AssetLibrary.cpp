@@ -9,6 +9,11 @@
 namespace rt {
 namespace {
 
+// Sounds at least this long by the movie's sample count (music, long jingles) are decoded in the
+// background, and again when played after nothing held them: a finished scene's music does not
+// stay in memory. Shorter ones (effects) are decoded at once and kept.
+constexpr std::size_t kKeptFrames = 5 * Sound::kSampleRate;
+
 const MovieSymbol* findSymbol(const Movie* movie, const std::string& className, MovieSymbol::Kind kind) {
     if (!movie) return nullptr;
     const MovieSymbol* symbol = movie->find(className);
@@ -22,6 +27,7 @@ void AssetLibrary::install(std::shared_ptr<const Movie> movie) {
         std::lock_guard lock(mutex_);
         movie_ = movie;
         sounds_.clear();
+        longSounds_.clear();
     }
     if (!movie) return;
     for (const MovieSymbol& symbol : movie->symbols)
@@ -43,8 +49,17 @@ std::shared_ptr<const FontData> AssetLibrary::font(const std::string& className)
 std::shared_ptr<const Sound> AssetLibrary::sound(const std::string& className) {
     std::lock_guard lock(mutex_);
     if (const auto cached = sounds_.find(className); cached != sounds_.end()) return cached->second;
+    if (const auto held = longSounds_.find(className); held != longSounds_.end())
+        if (std::shared_ptr<const Sound> sound = held->second.lock()) return sound;
     const MovieSymbol* symbol = findSymbol(movie_.get(), className, MovieSymbol::Kind::Sound);
     if (!symbol || !symbol->sound) return nullptr;
+    if (symbol->sound->sampleCount >= kKeptFrames) {
+        // Long: decoded in pieces while it plays, so that starting it costs the game nothing.
+        const std::shared_ptr<const std::vector<std::uint8_t>> mp3(symbol->sound, &symbol->sound->mp3);
+        std::shared_ptr<const Sound> sound = Sound::decodeMp3InBackground(mp3, className);
+        longSounds_[className] = sound;
+        return sound;
+    }
     std::string error;
     std::shared_ptr<const Sound> decoded =
         Sound::decodeMp3(symbol->sound->mp3.data(), symbol->sound->mp3.size(), className, &error);

@@ -33,6 +33,8 @@ private:
     // Decoded sounds by class name; a sound that failed to decode is kept as nullptr so that it
     // is reported once and not decoded again on every play.
     std::map<std::string, std::shared_ptr<const Sound>> sounds_;
+    // Long sounds, decoded again when played after nothing held them.
+    std::map<std::string, std::weak_ptr<const Sound>> longSounds_;
 };
 
 }  // namespace rt

@@ -50,8 +50,10 @@ void BitmapData::copyPixels(const BitmapData& src, const IntRect& srcRect, int d
         std::uint32_t* out = scanLine(d.y + row) + d.x;
         if (!mergeAlpha) {
             std::memmove(out, in, sizeof(std::uint32_t) * d.width);
-        } else {
+        } else if (&src == this) {  // overlapping rows: pixel by pixel, as they are reached
             for (int i = 0; i < d.width; ++i) out[i] = pixel::over(in[i], out[i]);
+        } else {
+            pixel::NormalBlend::span(in, out, d.width);
         }
     }
 }

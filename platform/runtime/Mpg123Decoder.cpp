@@ -2,8 +2,15 @@
 // with the browser's own decoder instead, platform/web/BrowserMp3.cpp).
 #include <mpg123.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <mutex>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "Sound.h"
 
@@ -57,31 +64,30 @@ bool acceptNativeFormats(mpg123_handle* h) {
 
 }  // namespace
 
-std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t size, std::string name,
-                                        std::string* error) {
-    const std::string what = "sound \"" + name + "\": ";
+bool Sound::decode(Sound& sound, const std::uint8_t* data, std::size_t size, std::string* error) {
+    const std::string what = "sound \"" + sound.name() + "\": ";
     if (!data || size == 0) {
         setError(error, what + "no MP3 data");
-        return nullptr;
+        return false;
     }
     if (size > std::size_t(std::numeric_limits<long>::max())) {
         setError(error, what + "MP3 data too large");
-        return nullptr;
+        return false;
     }
     Decoder decoder;
     mpg123_handle* h = decoder.get();
     if (!h) {
         setError(error, what + "cannot create the MP3 decoder: " + mpg123_plain_strerror(decoder.status()));
-        return nullptr;
+        return false;
     }
     if (!acceptNativeFormats(h) || mpg123_open_feed(h) != MPG123_OK ||
         mpg123_feed(h, data, size) != MPG123_OK) {
         setError(error, what + "cannot start decoding: " + mpg123_strerror(h));
-        return nullptr;
+        return false;
     }
 
-    std::vector<float> samples;
     int channels = 0;
+    std::size_t frames = 0;
     std::vector<short> block(16384);
     for (;;) {
         std::size_t bytes = 0;
@@ -89,47 +95,69 @@ std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t si
         if (rc == MPG123_NEW_FORMAT) {
             long rate = 0;
             int encoding = 0;
-            mpg123_getformat(h, &rate, &channels, &encoding);
+            int format = 0;
+            mpg123_getformat(h, &rate, &format, &encoding);
             if (rate != kSampleRate) {
                 setError(error, what + "sample rate " + std::to_string(rate) + " Hz, only 44100 Hz is played");
-                return nullptr;
+                return false;
             }
-            if (channels != 1 && channels != 2) {
-                setError(error, what + "unsupported channel count " + std::to_string(channels));
-                return nullptr;
+            if ((format != 1 && format != 2) || (channels != 0 && format != channels)) {
+                setError(error, what + "unsupported channel count " + std::to_string(format));
+                return false;
             }
+            channels = format;
+            sound.setChannels(channels);
             continue;
         }
         if (rc != MPG123_OK && rc != MPG123_NEED_MORE && rc != MPG123_DONE) {
             setError(error, what + "MP3 data cannot be decoded: " + mpg123_strerror(h));
-            return nullptr;
+            return false;
         }
         const std::size_t values = bytes / sizeof(short);
         if (values > 0 && channels == 0) {
             setError(error, what + "MP3 data cannot be decoded: no stream format");
-            return nullptr;
+            return false;
         }
         if (values > 0) {
-            const std::size_t frames = values / std::size_t(channels);
-            if (samples.size() / 2 + frames > kMaxFrames) {
+            const std::size_t more = values / std::size_t(channels);
+            if (frames + more > kMaxFrames) {
                 setError(error, what + "longer than the 10 minutes a sound may last");
-                return nullptr;
+                return false;
             }
-            for (std::size_t f = 0; f < frames; ++f) {
-                const float left = block[f * channels] / 32768.0f;
-                const float right = channels == 2 ? block[f * channels + 1] / 32768.0f : left;
-                samples.push_back(left);
-                samples.push_back(right);
-            }
+            sound.append(block.data(), more);
+            frames += more;
         }
         // All data was fed at once: needing more means the stream is over.
         if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) break;
     }
-    if (samples.empty()) {
+    if (frames == 0) {
         setError(error, what + "no MP3 audio found in the data");
-        return nullptr;
+        return false;
     }
-    return fromSamples(std::move(samples), std::move(name));
+    return true;
+}
+
+std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t size, std::string name,
+                                        std::string* error) {
+    std::shared_ptr<Sound> sound(new Sound(std::move(name)));
+    const bool decoded = decode(*sound, data, size, error);
+    sound->trimLastBlock();
+    sound->finish();
+    return decoded ? sound : nullptr;
+}
+
+std::shared_ptr<Sound> Sound::decodeMp3InBackground(std::shared_ptr<const std::vector<std::uint8_t>> mp3,
+                                                    std::string name) {
+    std::shared_ptr<Sound> sound(new Sound(std::move(name)));
+    // The thread holds the sound and the data until it is done; nothing waits for it to start.
+    std::thread([sound, mp3] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // below the game's thread
+        std::string error;
+        if (!mp3 || !decode(*sound, mp3->data(), mp3->size(), &error))
+            std::fprintf(stderr, "%s\n", error.empty() ? "sound: no MP3 data" : error.c_str());
+        sound->finish();
+    }).detach();
+    return sound;
 }
 
 }  // namespace rt

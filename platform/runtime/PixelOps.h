@@ -167,33 +167,56 @@ struct SeparableBlend {
     static void span(const std::uint32_t* s, std::uint32_t* d, int n) {
         int i = 0;
 #if defined(__SSE2__)
-        // Four pixels at a time where source and backdrop are all opaque, which with alpha 1 on
-        // both sides the rule computes byte by byte, alpha included. Same rounding as apply().
-        if constexpr (ChannelRule::kBytewise) {
-            const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-            for (; i + 4 <= n; i += 4) {
-                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-                const __m128i both = _mm_and_si128(_mm_and_si128(sv, dv), alphas);
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(both, alphas)) == 0xFFFF) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), ChannelRule::opaque4(sv, dv));
-                } else {
-                    for (int j = i; j < i + 4; ++j) d[j] = apply(s[j], d[j]);
+        // Four pixels at a time where the backdrop is opaque, as game screens are: where the
+        // source is opaque too a bytewise rule computes byte by byte, alpha included; otherwise
+        // each channel in sixteen bits. Same rounding as apply().
+        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            __m128i* out = reinterpret_cast<__m128i*>(d + i);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(dv, alphas), alphas)) != 0xFFFF) {
+                for (int j = i; j < i + 4; ++j) d[j] = apply(s[j], d[j]);
+                continue;
+            }
+            if constexpr (ChannelRule::kBytewise) {
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphas), alphas)) == 0xFFFF) {
+                    _mm_storeu_si128(out, ChannelRule::opaque4(sv, dv));
+                    continue;
                 }
             }
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(out, _mm_or_si128(alphas, _mm_packus_epi16(overOpaque2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                                                         overOpaque2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)))));
         }
 #endif
         for (; i < n; ++i) d[i] = apply(s[i], d[i]);
     }
+
+private:
+#if defined(__SSE2__)
+    // Two pixels in sixteen-bit lanes, source over an opaque backdrop: per channel
+    // (d * (255 - sa) + mixed + 127) / 255, where every true value fits sixteen bits (the products
+    // of the rules wrap but their sums do not). The alpha lanes are set by the caller.
+    static __m128i overOpaque2(__m128i s, __m128i d) {
+        const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), sa)), ChannelRule::mixedOpaque(s, sa, d));
+        // floor(x / 255) = (x + 1 + (x >> 8)) >> 8 for x < 65535.
+        const __m128i x = _mm_add_epi16(v, _mm_set1_epi16(127));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    }
+#endif
 };
 
 // as * ab * B(cs, cb) * 255 in premultiplied terms (sc = cs * as, dc = cb * ab, all 0..255).
 // kBytewise rules also give opaque4(): four opaque pixels blended with SSE2.
+// mixedOpaque() is mixed() for an opaque backdrop (da = 255) in sixteen-bit lanes, modulo 2^16.
 struct MultiplyRule {
     static std::uint32_t mixed(std::uint32_t sc, std::uint32_t, std::uint32_t dc, std::uint32_t) { return sc * dc; }
     static constexpr bool kBytewise = true;
 #if defined(__SSE2__)
     static __m128i opaque4(__m128i s, __m128i d) { return mulBytes(s, d); }
+    static __m128i mixedOpaque(__m128i s, __m128i, __m128i d) { return _mm_mullo_epi16(s, d); }
 #endif
 };
 struct ScreenRule {
@@ -207,6 +230,10 @@ struct ScreenRule {
         const __m128i ones = _mm_set1_epi32(-1);
         return _mm_xor_si128(mulBytes(_mm_xor_si128(s, ones), _mm_xor_si128(d, ones)), ones);
     }
+    static __m128i mixedOpaque(__m128i s, __m128i sa, __m128i d) {
+        const __m128i s255 = _mm_sub_epi16(_mm_slli_epi16(s, 8), s);
+        return _mm_sub_epi16(_mm_add_epi16(s255, _mm_mullo_epi16(d, sa)), _mm_mullo_epi16(s, d));
+    }
 #endif
 };
 struct OverlayRule {
@@ -216,6 +243,16 @@ struct OverlayRule {
         if (2 * dc < da) return 2 * sc * dc;
         return sa * da - 2 * (da - dc) * (sa - sc);
     }
+#if defined(__SSE2__)
+    static __m128i mixedOpaque(__m128i s, __m128i sa, __m128i d) {
+        const __m128i dark = _mm_cmplt_epi16(d, _mm_set1_epi16(128));  // 2 d < 255
+        const __m128i multiplied = _mm_slli_epi16(_mm_mullo_epi16(s, d), 1);
+        const __m128i sa255 = _mm_sub_epi16(_mm_slli_epi16(sa, 8), sa);
+        const __m128i screened = _mm_sub_epi16(
+            sa255, _mm_slli_epi16(_mm_mullo_epi16(_mm_sub_epi16(_mm_set1_epi16(255), d), _mm_sub_epi16(sa, s)), 1));
+        return _mm_or_si128(_mm_and_si128(dark, multiplied), _mm_andnot_si128(dark, screened));
+    }
+#endif
 };
 
 using MultiplyBlend = SeparableBlend<MultiplyRule>;

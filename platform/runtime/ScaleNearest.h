@@ -9,4 +9,8 @@ class BitmapData;
 // that presents every frame keeps one `out` and pays for no allocation.
 void scaleNearest(const BitmapData& src, int zoom, BitmapData& out);
 
+// The same for source rows [firstRow, endRow) only; the other rows of `out` keep their pixels.
+// `out` must already be src size x zoom (as scaleNearest leaves it); otherwise nothing is done.
+void scaleNearestRows(const BitmapData& src, int zoom, BitmapData& out, int firstRow, int endRow);
+
 }  // namespace rt

@@ -11,23 +11,24 @@ SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, double volume, bo
 
 void SoundChannel::mixInto(float* out, std::size_t frames) {
     if (!isPlaying() || paused_.load()) return;
-    const std::size_t length = sound_->frames();
-    if (length == 0) {
+    // complete() first: once it is true the length read after it is the whole length.
+    const bool complete = sound_->complete();
+    const std::size_t ready = sound_->framesReady();
+    if (complete && ready == 0) {
         finished_.store(true);
         return;
     }
     const float volume = volume_.load();
-    const float* samples = sound_->samples();
     std::size_t position = position_.load();
     std::size_t done = 0;
     while (done < frames) {
-        const std::size_t run = std::min(frames - done, length - position);
-        const float* from = samples + position * 2;
-        float* to = out + done * 2;
-        for (std::size_t i = 0; i < run * 2; ++i) to[i] += from[i] * volume;
+        // A sound still being decoded plays what is there; the rest of this call is silent.
+        if (position >= ready && !complete) break;
+        const std::size_t run = std::min(frames - done, ready - position);
+        sound_->mixInto(out + done * 2, position, run, volume);
         done += run;
         position += run;
-        if (position == length) {
+        if (position == ready && complete) {
             if (!loop_) {
                 finished_.store(true);
                 break;

@@ -1,5 +1,6 @@
 #include "BrowserMp3.h"
 
+#include <cstdio>
 #include <map>
 
 #include "runtime/Sound.h"
@@ -53,6 +54,16 @@ std::shared_ptr<Sound> Sound::decodeMp3(const std::uint8_t* data, std::size_t si
         return nullptr;
     }
     return BrowserMp3::take(name, error);
+}
+
+// In a page the browser has decoded every sound at load: nothing is left for a thread to do.
+std::shared_ptr<Sound> Sound::decodeMp3InBackground(std::shared_ptr<const std::vector<std::uint8_t>> mp3,
+                                                    std::string name) {
+    std::string error;
+    std::shared_ptr<Sound> sound = decodeMp3(mp3 ? mp3->data() : nullptr, mp3 ? mp3->size() : 0, name, &error);
+    if (sound) return sound;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return fromSamples({}, std::move(name));
 }
 
 }  // namespace rt

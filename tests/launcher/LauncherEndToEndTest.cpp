@@ -5,10 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include "E2eSandbox.h"
@@ -49,9 +55,11 @@ protected:
 
     QString moviePath() const { return sandbox_.tempPath() + "/LauncherTest.swf"; }
 
-    QProcess& start(const char* program, const QString& tmpdir) {
+    QProcess& start(const char* program, const QString& tmpdir, const QStringList& unset = {}) {
         auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(sandbox_.launcherEnvironment(tmpdir));
+        QProcessEnvironment env = sandbox_.launcherEnvironment(tmpdir);
+        for (const QString& name : unset) env.remove(name);
+        process->setProcessEnvironment(env);
         process->setProgram(QString::fromUtf8(program));
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start();
@@ -79,6 +87,15 @@ protected:
             QImage second = x_->grab(window);
             if (!first.isNull() && (first.pixel(2, 2) & 0xFFFFFF) == kSky && first != second) return true;
         }
+        return false;
+    }
+
+    // True when some pixels of the window differ from its corner's colour: a message is drawn.
+    static bool showsText(const QImage& image) {
+        const QRgb ground = image.pixel(2, 2);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != ground) return true;
         return false;
     }
 
@@ -174,6 +191,22 @@ TEST_F(LauncherEndToEnd, UnwritableTemporaryFolderReportsExtractionFailure) {
     EXPECT_FALSE(QFile::exists("/LauncherTest.swf")) << "written to the root folder";
 }
 
+TEST_F(LauncherEndToEnd, MissingTemporaryFolderWithoutRuntimeFolderWritesNothingAtTheRoot) {
+    // Without XDG_RUNTIME_DIR, Qt puts its runtime folder into the temporary folder, which is the
+    // root when the temporary folder is missing.
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const QString rootRuntime = "/runtime-" + QString::fromLocal8Bit(user->pw_name);
+    if (QFileInfo::exists(rootRuntime)) GTEST_SKIP() << rootRuntime.toStdString() << " is already there: remove it to run this test";
+    QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath() + "/missing", {"XDG_RUNTIME_DIR"});
+    auto boxes = x_->waitFor("ERROR", kWaitMs);
+    ASSERT_EQ(boxes.size(), 1u) << "no ERROR box";
+    pressReturn(boxes[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 1);
+    EXPECT_FALSE(QFileInfo::exists(rootRuntime)) << "a runtime folder was made at the root";
+    EXPECT_FALSE(QFile::exists("/LauncherTest.swf")) << "written to the root folder";
+}
+
 TEST_F(LauncherEndToEnd, MissingPlayerControlReportsAndLeavesTheFile) {
     QProcess& launcher = start(LAUNCHER_NOCONTROL, sandbox_.tempPath());
     auto boxes = x_->waitFor("ERROR", kWaitMs);
@@ -196,6 +229,53 @@ TEST_F(LauncherEndToEnd, MovieNamingAnUnknownClassShowsAMessageAndTheWindowStays
     x_->requestClose(windows[0]);
     EXPECT_EQ(exitCodeOf(launcher), 0);
     EXPECT_FALSE(QFile::exists(sandbox_.tempPath() + "/LauncherStranger.swf"));
+}
+
+// Something else of the movie's name in the temporary folder: the window opens at once with a
+// message instead of a stage (a named pipe once hung the launcher before any window appeared),
+// and a close ends the launcher normally.
+TEST_F(LauncherEndToEnd, NotARegularFileShowsAMessageInTheWindowAndNeverHangs) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"named_pipe", [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; }},
+        {"device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(moviePath()));
+        QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
+        auto windows = x_->waitFor("Launcher Test", kWaitMs);
+        ASSERT_EQ(windows.size(), 1u) << "no player window";
+        QThread::msleep(300);
+        EXPECT_EQ(launcher.state(), QProcess::Running);
+        QImage shown = x_->grab(windows[0]);
+        shown.save(QString::fromUtf8(SCREENSHOT_DIR) + "/launcher_not_regular_" + c.name + ".png");
+        EXPECT_NE(shown.pixel(2, 2) & 0xFFFFFF, kSky) << "played something";
+        EXPECT_TRUE(showsText(shown)) << "no message in the window";
+        x_->requestClose(windows[0]);
+        EXPECT_EQ(exitCodeOf(launcher), 0);
+        QFile::remove(moviePath());
+        QDir().rmdir(moviePath());
+        ASSERT_FALSE(QFileInfo::exists(moviePath()));
+    }
+}
+
+TEST_F(LauncherEndToEnd, SymbolicLinkToAMovieFileIsPlayed) {
+    const QString target = sandbox_.tempPath() + "/elsewhere.swf";
+    ASSERT_TRUE(QFile::copy(PACKED_MOVIE, target));
+    ASSERT_TRUE(QFile::link(target, moviePath()));
+    QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
+    auto windows = x_->waitFor("Launcher Test", kWaitMs);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(showsGamePlaying(windows[0]));
+    x_->requestClose(windows[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 0);
+    EXPECT_FALSE(QFileInfo(moviePath()).isSymLink()) << "the link is left behind";
+    EXPECT_TRUE(QFile::exists(target)) << "the link's target is not the launcher's file";
 }
 
 TEST_F(LauncherEndToEnd, CtrlQClosesTheWindowLikeItsCloseButton) {

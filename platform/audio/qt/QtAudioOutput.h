@@ -18,7 +18,7 @@ class AudioMixerDevice;
 // 120 ms buffer set before it starts (Qt 6.4's PulseAudio default of 2 s would delay every sound).
 // PulseAudio splits that between the stream and the sink: about 80 ms are queued ahead, which
 // rides out the feeding thread waiting for a core on a busy machine (50 ms, a quarter of that
-// queued, dropped out under load), and a new sound is heard some 85-90 ms after it starts
+// queued, dropped out under load), and a new sound is heard some 80-100 ms after it starts
 // (bench/audio/record_check.sh measures both).
 // The sink runs in push mode: every few milliseconds all the room the sink reports free is filled
 // from the mixer (silence when nothing plays). Qt 6.4.2's PulseAudio sink in pull mode stalls for

@@ -97,7 +97,8 @@ TEST_F(AssetsTest, CatalogueNamesEveryFieldOnceAndTheMovieHoldsNoOtherGameSymbol
 
 double rms(const rt::Sound& s, std::size_t from, std::size_t to) {
     double sum = 0;
-    for (std::size_t i = from * 2; i < to * 2; ++i) sum += double(s.samples()[i]) * s.samples()[i];
+    for (std::size_t f = from; f < to; ++f)
+        for (int channel : {0, 1}) sum += double(s.sample(f, channel)) * s.sample(f, channel);
     return std::sqrt(sum / double((to - from) * 2));
 }
 

@@ -8,6 +8,7 @@
 #include "kit/FlxCamera.h"
 #include "kit/FlxG.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "runtime/TextField.h"
 #include "times/Article.h"
 #include "times/Paper.h"
@@ -57,10 +58,8 @@ std::string everyCharacter(const rt::FontData& font) {
 
 class CrispText : public ::testing::Test {
 protected:
-    void TearDown() override {
-        kit::FlxG::camera = nullptr;
-        rt::Library::clear();
-    }
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
+    void TearDown() override { kit::FlxG::camera = nullptr; }
 };
 
 TEST_F(CrispText, PixelFacesAtTheirSizeComeOutWithoutGreyPixels) {

@@ -12,6 +12,7 @@
 #include "kit/FlxG.h"
 #include "kit/FlxText.h"
 #include "runtime/Library.h"
+#include "runtime/RuntimeContext.h"
 #include "times/Article.h"
 #include "times/Paper.h"
 #include "times/WorkDayFixture.h"
@@ -22,10 +23,8 @@ namespace {
 // A camera of its own, filled with a backdrop, that the framework's objects draw into.
 class CameraFixture : public ::testing::Test {
 protected:
-    void TearDown() override {
-        kit::FlxG::camera = nullptr;
-        rt::Library::clear();
-    }
+    rt::RuntimeContext context_;  // fresh per test; declared first, so it outlives every other member
+    void TearDown() override { kit::FlxG::camera = nullptr; }
     kit::FlxCamera& camera(int width, int height, std::uint32_t backdrop) {
         camera_ = std::make_unique<kit::FlxCamera>(width, height, 1);
         camera_->fill(backdrop);

@@ -57,7 +57,8 @@ bool isTransparent(const rt::BitmapData& b, int x0, int y0, int w, int h) {
 
 float peakOf(const rt::Sound& s) {
     float p = 0.f;
-    for (std::size_t i = 0; i < s.frames() * 2; ++i) p = std::max(p, std::fabs(s.samples()[i]));
+    for (std::size_t f = 0; f < s.frames(); ++f)
+        for (int channel : {0, 1}) p = std::max(p, std::fabs(s.sample(f, channel)));
     return p;
 }
 

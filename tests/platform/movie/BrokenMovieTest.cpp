@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "MovieFixture.h"
@@ -168,12 +177,101 @@ TEST(MovieReaderTolerance, UnknownTagsAreSkippedAndTrailingBytesIgnored) {
     EXPECT_EQ(movie->find("Assets_dot")->bitmap->getPixel32(0, 0), 0xFF010203u);
 }
 
+// A private folder below the temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "movie-tests-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    bool valid() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool writeFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out.flush());
+}
+
 TEST(MovieReaderFile, MissingOrEmptyFileGivesAnErrorNotAMovie) {
     std::string error;
     EXPECT_EQ(rt::MovieReader::readFile("/nonexistent/folder/movie.swf", &error), nullptr);
     EXPECT_NE(error.find("cannot open"), std::string::npos);
-    EXPECT_EQ(rt::MovieReader::readFile("/dev/null", &error), nullptr);
+    TempFolder dir;
+    ASSERT_TRUE(dir.valid());
+    ASSERT_TRUE(writeFile(dir.path() + "/empty.swf", {}));
+    EXPECT_EQ(rt::MovieReader::readFile(dir.path() + "/empty.swf", &error), nullptr);
     EXPECT_NE(error.find("movie header"), std::string::npos);
+}
+
+// Only a regular file is read, also behind a symbolic link. Anything else of the movie's name is
+// refused at once with a message naming the file and what it is: a named pipe without a writer
+// would block a plain open for ever, a device would be read without end.
+TEST(MovieReaderFile, OnlyARegularFileIsRead) {
+    TempFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string folder = dir.path();
+    const std::string regular = folder + "/regular.swf";
+    ASSERT_TRUE(writeFile(regular, validFile()));
+    const std::string fifo = folder + "/fifo.swf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = folder + "/socket.swf";
+    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    auto link = [&](const std::string& name, const std::string& target) {
+        const std::string path = folder + "/" + name;
+        EXPECT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+        return path;
+    };
+
+    struct Case {
+        std::string path;
+        const char* what;  // empty: read as a movie
+    };
+    const Case cases[] = {
+        {regular, ""},
+        {link("link-to-regular.swf", regular), ""},
+        {fifo, "is a named pipe"},
+        {link("link-to-fifo.swf", fifo), "is a named pipe"},
+        {folder, "is a folder"},
+        {link("link-to-zero.swf", "/dev/zero"), "is a character device"},
+        {"/dev/null", "is a character device"},
+        {socketPath, "is a socket"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::shared_ptr<rt::Movie> read = rt::MovieReader::readFile(c.path, &error);
+        if (*c.what == 0) {
+            EXPECT_NE(read, nullptr) << c.path << ": " << error;
+            continue;
+        }
+        EXPECT_EQ(read, nullptr) << c.path;
+        EXPECT_EQ(error.rfind(c.path, 0), 0u) << "the message names the file: " << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << error;
+    }
+    ::close(sock);
+}
+
+TEST(MovieReaderFile, AFileLargerThanAnyMovieIsRefusedBeforeItIsRead) {
+    TempFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string path = dir.path() + "/huge.swf";
+    ASSERT_TRUE(writeFile(path, {}));
+    std::filesystem::resize_file(path, rt::MovieReader::kMaxFileLength + (2u << 20));  // sparse: no disk used
+    std::string error;
+    EXPECT_EQ(rt::MovieReader::readFile(path, &error), nullptr);
+    EXPECT_NE(error.find("larger than a movie may be"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MovieFixture.h"
 
 #include "movie/ByteWriter.h"
+#include "movie/MovieWriter.h"
 #include "movie/Zlib.h"
 
 namespace moviefixture {
@@ -75,13 +76,7 @@ rt::Movie sampleMovie() {
 
 std::vector<std::uint8_t> tag(std::uint16_t code, const std::vector<std::uint8_t>& body, bool longForm) {
     rt::ByteWriter w;
-    if (longForm || body.size() >= 0x3F) {
-        w.u16(std::uint16_t(code << 6 | 0x3F));
-        w.u32(std::uint32_t(body.size()));
-    } else {
-        w.u16(std::uint16_t(code << 6 | body.size()));
-    }
-    w.bytes(body);
+    rt::MovieWriter::writeTag(w, rt::MovieTag(code), body, longForm);
     return w.take();
 }
 
@@ -103,17 +98,12 @@ std::vector<std::uint8_t> minimalTags(const std::vector<std::uint8_t>& assets,
                                       const std::vector<std::pair<std::uint16_t, std::string>>& classes) {
     rt::ByteWriter label;
     label.string("Doc");
-    rt::ByteWriter symbols;
-    symbols.u16(std::uint16_t(classes.size() + 1));
-    for (const auto& [id, name] : classes) {
-        symbols.u16(id);
-        symbols.string(name);
-    }
-    symbols.u16(0);
-    symbols.string("Doc");
+    std::vector<std::pair<std::uint16_t, std::string>> symbols = classes;
+    symbols.emplace_back(0, "Doc");
     std::vector<std::uint8_t> out = tag(43, label.take());
     out.insert(out.end(), assets.begin(), assets.end());
-    for (const auto& t : {tag(76, symbols.take()), tag(1, {}), tag(0, {})}) out.insert(out.end(), t.begin(), t.end());
+    for (const auto& t : {tag(76, rt::MovieWriter::idNameList(symbols)), tag(1, {}), tag(0, {})})
+        out.insert(out.end(), t.begin(), t.end());
     return out;
 }
 

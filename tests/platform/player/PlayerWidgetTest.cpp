@@ -151,6 +151,20 @@ TEST_F(PlayerWidgetTest, RealTimeRunsStepsUntilTheWindowLosesFocus) {
     EXPECT_GT(root->steps, stepsAtPause);
 }
 
+TEST_F(PlayerWidgetTest, AChangeAfterFramesOfAnUnchangedPictureShowsAtTheNextFrame) {
+    processEventsFor(150);  // frames of the same picture, not presented again
+    const int rendersBefore = root->renders;
+    root->canvas().setPixel32(3, 2, 0xFFFFFFFF);
+    processEventsFor(150);
+    ASSERT_GT(root->renders, rendersBefore);
+    const QImage image = grab(8, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QRgb want = x / 2 == 3 && y / 2 == 2 ? 0xFFFFFFFF : RecordingRoot::pixel(x / 2, y / 2);
+            ASSERT_EQ(image.pixel(x, y), want) << x << "," << y;
+        }
+}
+
 TEST_F(PlayerWidgetTest, PausingDrawsOneFrameOfTheRootAndPaintsNothingOverIt) {
     const QImage running = grab(12, 8);
     const int rendersBefore = root->renders;

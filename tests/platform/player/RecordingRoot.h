@@ -27,6 +27,8 @@ public:
     void step() override { ++steps; }
     void render() override { ++renders; }
     const rt::BitmapData& screen() const override { return screen_; }
+    // The screen to draw on between frames, as a game does when its picture changes.
+    rt::BitmapData& canvas() { return screen_; }
     int zoom() const override { return kZoom; }
     int stepMilliseconds() const override { return 16; }
     int frameRate() const override { return 30; }

@@ -42,7 +42,8 @@ std::vector<float> mixLeft(std::size_t frames) {
 
 void expectSamples(const std::vector<float>& actual, const std::vector<float>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6) << "frame " << i;
+    // Sounds keep 16-bit samples: each value is within one step of 1 / 32768 of the one given.
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1.0 / 32768) << "frame " << i;
 }
 
 class AudioMixerTest : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include <QImage>
 
@@ -66,6 +67,37 @@ TEST(BitmapDataTest, BlendModesOnKnownPixels) {
     };
     for (const BlendCase& c : cases) {
         EXPECT_TRUE(near(drawOnePixel(c.backdrop, c.source, c.mode), c.expected, 2)) << c.name;
+    }
+}
+
+// Rows are blended four pixels at a time where they can be; every pixel must come out as the
+// same pair blended alone. Backdrops opaque (as game screens are) and partly clear, sources of
+// every alpha; the copy that lays pictures over others too.
+TEST(BitmapDataTest, RowsBlendExactlyAsSinglePixels) {
+    std::mt19937 random(11);
+    auto colour = [&](bool opaque) {
+        const std::uint32_t alphas[] = {0x00, 0x01, 0x7F, 0x80, 0xC3, 0xFE, 0xFF, 0xFF};
+        const std::uint32_t a = opaque ? 0xFF : alphas[random() % 8];
+        return a << 24 | (random() & 0xFFFFFF);
+    };
+    constexpr int kWidth = 67;
+    for (const bool opaqueBackdrop : {true, false}) {
+        BitmapData backdrop(kWidth, 1), source(kWidth, 1);
+        for (int x = 0; x < kWidth; ++x) {
+            backdrop.setPixel32(x, 0, colour(opaqueBackdrop || x % 5 != 0));
+            source.setPixel32(x, 0, colour(x < 8));  // a run of opaque sources first
+        }
+        for (const BlendMode mode : {BlendMode::Normal, BlendMode::Multiply, BlendMode::Screen, BlendMode::Overlay}) {
+            BitmapData drawn = backdrop, copied = backdrop;
+            drawn.draw(source, Matrix{}, {}, mode);
+            copied.copyPixels(source, {0, 0, kWidth, 1}, 0, 0, true);
+            for (int x = 0; x < kWidth; ++x) {
+                BitmapData one = backdrop.copyRect({x, 0, 1, 1});
+                one.draw(source.copyRect({x, 0, 1, 1}), Matrix{}, {}, mode);
+                ASSERT_EQ(drawn.pixels()[x], one.pixels()[0]) << int(mode) << " at " << x << (opaqueBackdrop ? "" : ", partly clear backdrop");
+                if (mode == BlendMode::Normal) ASSERT_EQ(copied.pixels()[x], one.pixels()[0]) << "copy at " << x;
+            }
+        }
     }
 }
 

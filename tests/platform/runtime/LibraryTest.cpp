@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <lame/lame.h>
 
+#include <chrono>
+#include <thread>
+
 #include "runtime/Movie.h"
 #include "runtime/Font.h"
 #include "runtime/Library.h"
@@ -10,15 +13,15 @@
 namespace rt {
 namespace {
 
-// A tenth of a second of mono silence as MP3.
-std::vector<std::uint8_t> silentMp3() {
+// Mono silence as MP3.
+std::vector<std::uint8_t> silentMp3(double seconds = 0.1) {
     lame_global_flags* lame = lame_init();
     lame_set_num_channels(lame, 1);
     lame_set_in_samplerate(lame, Sound::kSampleRate);
     lame_set_mode(lame, MONO);
     lame_init_params(lame);
-    const std::vector<short> pcm(4410, 0);
-    std::vector<std::uint8_t> out(16384);
+    const std::vector<short> pcm(std::size_t(seconds * Sound::kSampleRate), 0);
+    std::vector<std::uint8_t> out(pcm.size() * 5 / 4 + 16384);
     int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), int(pcm.size()), out.data(), int(out.size()));
     n += lame_encode_flush(lame, out.data() + n, int(out.size()) - n);
     lame_close(lame);
@@ -39,10 +42,14 @@ protected:
         MovieSymbol music{MovieSymbol::Kind::Sound, 4, "Assets_music"};
         music.sound = std::make_shared<SoundAsset>();
         music.sound->mp3 = silentMp3();
+        MovieSymbol longMusic{MovieSymbol::Kind::Sound, 5, "Assets_longMusic"};
+        longMusic.sound = std::make_shared<SoundAsset>();
+        longMusic.sound->mp3 = silentMp3(6);
+        longMusic.sound->sampleCount = 6 * Sound::kSampleRate;
         MovieSymbol face{MovieSymbol::Kind::Font, 3, "Assets_feedFont"};
         face.font = std::make_shared<FontData>();
         face.font->family = "FEED";
-        movie->symbols = {noise, music, picture, face};
+        movie->symbols = {noise, music, longMusic, picture, face};
         movie_ = movie;
         Library::install(movie_);
     }
@@ -53,7 +60,7 @@ TEST_F(LibraryTest, LooksUpSymbolsByClassNameAndKind) {
     const auto bitmap = Library::bitmap(AssetClass{"Assets_mute"});
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->width(), 24);
-    EXPECT_EQ(Library::font("Assets_feedFont"), movie_->symbols[3].font);
+    EXPECT_EQ(Library::font("Assets_feedFont"), movie_->symbols[4].font);
     // The right name of the wrong kind finds nothing, as does an unknown name.
     EXPECT_EQ(Library::bitmap("Assets_feedFont"), nullptr);
     EXPECT_EQ(Library::font("Assets_mute"), nullptr);
@@ -64,7 +71,7 @@ TEST_F(LibraryTest, LooksUpSymbolsByClassNameAndKind) {
 }
 
 TEST_F(LibraryTest, InstallingRegistersTheMoviesFontsByFamily) {
-    EXPECT_EQ(Font::find("FEED"), movie_->symbols[3].font);
+    EXPECT_EQ(Font::find("FEED"), movie_->symbols[4].font);
     EXPECT_EQ(Font::find("Assets_feedFont"), nullptr);
 }
 
@@ -74,6 +81,25 @@ TEST_F(LibraryTest, SoundIsDecodedOnceAndShared) {
     EXPECT_EQ(first->name(), "Assets_music");
     EXPECT_GT(first->frames(), 0u);
     EXPECT_EQ(Library::sound("Assets_music"), first);
+}
+
+TEST_F(LibraryTest, LongSoundsAreFreedOnceNothingPlaysThemAndShortOnesAreKept) {
+    auto music = Library::sound("Assets_longMusic");
+    ASSERT_NE(music, nullptr);
+    const std::size_t frames = music->frames();
+    EXPECT_GE(frames, std::size_t(6 * Sound::kSampleRate));
+    EXPECT_EQ(Library::sound("Assets_longMusic"), music) << "shared while it plays";
+    auto effect = Library::sound("Assets_music");
+    const std::weak_ptr<const Sound> musicLeft = music, effectLeft = effect;
+    music.reset();
+    effect.reset();
+    // The long one is decoded on a thread of its own, which lets go of it as it ends.
+    for (int i = 0; i < 500 && !musicLeft.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(musicLeft.expired()) << "the long sound stayed in memory";
+    EXPECT_FALSE(effectLeft.expired()) << "the short sound was dropped";
+    const auto again = Library::sound("Assets_longMusic");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->frames(), frames);
 }
 
 TEST_F(LibraryTest, UndecodableSoundIsRefusedWithoutFailing) {

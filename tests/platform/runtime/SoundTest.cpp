@@ -46,7 +46,7 @@ std::vector<short> sine(int frames, int channels, double hz, double amplitude, i
 
 float peak(const rt::Sound& s, int channel) {
     float most = 0;
-    for (std::size_t f = 0; f < s.frames(); ++f) most = std::max(most, std::abs(s.samples()[f * 2 + channel]));
+    for (std::size_t f = 0; f < s.frames(); ++f) most = std::max(most, std::abs(s.sample(f, channel)));
     return most;
 }
 
@@ -61,7 +61,7 @@ TEST(SoundTest, MonoMp3IsDecodedAtLoadAndSpreadToBothChannels) {
     EXPECT_GE(sound->frames(), std::size_t(frames));
     EXPECT_LE(sound->frames(), std::size_t(frames + 3 * 1152));
     for (std::size_t f = 0; f < sound->frames(); ++f)
-        ASSERT_EQ(sound->samples()[f * 2], sound->samples()[f * 2 + 1]) << "frame " << f;
+        ASSERT_EQ(sound->sample(f, 0), sound->sample(f, 1)) << "frame " << f;
     EXPECT_NEAR(peak(*sound, 0), 0.5, 0.05);
 }
 
@@ -73,6 +73,25 @@ TEST(SoundTest, StereoMp3KeepsItsChannelsApart) {
     ASSERT_TRUE(sound) << error;
     EXPECT_NEAR(peak(*sound, 0), 0.5, 0.05);
     EXPECT_LT(peak(*sound, 1), 0.02);
+}
+
+TEST(SoundTest, DecodingInTheBackgroundGivesTheSameSamplesAndBadDataAnEmptySound) {
+    const int frames = rt::Sound::kSampleRate * 2;
+    const auto mp3 = std::make_shared<const std::vector<std::uint8_t>>(encodeMp3(sine(frames, 2, 330, 0.4), 2, rt::Sound::kSampleRate));
+    const auto now = rt::Sound::decodeMp3(mp3->data(), mp3->size(), "Assets_music");
+    const auto later = rt::Sound::decodeMp3InBackground(mp3, "Assets_music");
+    ASSERT_TRUE(now && later);
+    ASSERT_EQ(later->frames(), now->frames());  // waits for the end
+    EXPECT_TRUE(later->complete());
+    EXPECT_EQ(later->framesReady(), now->frames());
+    for (std::size_t f = 0; f < now->frames(); ++f)
+        for (int channel : {0, 1}) ASSERT_EQ(later->sample(f, channel), now->sample(f, channel)) << f;
+
+    const auto text = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'm', 'p', '3'});
+    const auto bad = rt::Sound::decodeMp3InBackground(text, "Assets_bad");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->frames(), 0u);
+    EXPECT_EQ(rt::Sound::decodeMp3InBackground(nullptr, "Assets_none")->frames(), 0u);
 }
 
 TEST(SoundTest, OtherSampleRatesAreRefused) {
@@ -111,7 +130,7 @@ TEST(SoundTest, DataThatIsNoMp3GivesAnErrorNotASound) {
 TEST(SoundTest, SamplesAreWholeStereoFramesWithinTheBound) {
     auto sound = rt::Sound::fromSamples({0.1f, 0.2f, 0.3f}, "odd");
     EXPECT_EQ(sound->frames(), 1u);
-    EXPECT_FLOAT_EQ(sound->samples()[1], 0.2f);
+    EXPECT_NEAR(sound->sample(0, 1), 0.2f, 1.0 / 32768);
     EXPECT_NEAR(rt::Sound::fromSamples(std::vector<float>(rt::Sound::kSampleRate * 2, 0), "one")->seconds(), 1.0, 1e-9);
 }
 
