@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "FreeTypeFace.h"
 #include "PixelOutline.h"
 
 namespace rt {
@@ -30,16 +31,6 @@ std::string errorText(FT_Error code) {
     const char* text = FT_Error_String(code);
     return text ? text : "FreeType error " + std::to_string(code);
 }
-
-// Owns the FreeType library and face for one load.
-struct FreeTypeFace {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    ~FreeTypeFace() {
-        if (face) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
-    }
-};
 
 // Converts FreeType outline callbacks into glyph-unit path commands: font units times `unit`,
 // y flipped so that it grows downwards.
@@ -210,15 +201,6 @@ std::string copyrightOf(FT_Face face) {
     return {};
 }
 
-// Picks the bitmap strike nearest to the design size.
-void selectStrike(FT_Face face, int designSize) {
-    int best = 0;
-    for (int i = 1; i < face->num_fixed_sizes; ++i)
-        if (std::abs(face->available_sizes[i].height - designSize) < std::abs(face->available_sizes[best].height - designSize))
-            best = i;
-    FT_Select_Size(face, best);
-}
-
 }  // namespace
 
 std::vector<CodeRange> CodeRange::parseList(const std::string& text) {
@@ -246,9 +228,8 @@ std::shared_ptr<FontData> FontFile::load(const std::string& path, const std::str
     if (designSize <= 0) return fail("the design size must be positive");
 
     FreeTypeFace ft;
-    if (FT_Error e = FT_Init_FreeType(&ft.library)) return fail(errorText(e));
-    if (FT_Error e = FT_New_Face(ft.library, path.c_str(), 0, &ft.face)) return fail(errorText(e));
-    FT_Face face = ft.face;
+    if (FT_Error e = ft.open(path)) return fail(errorText(e));
+    FT_Face face = ft.face();
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);  // keeps the font's own map where it has no Unicode one
 
     auto font = std::make_shared<FontData>();
@@ -266,7 +247,7 @@ std::shared_ptr<FontData> FontFile::load(const std::string& path, const std::str
         font->leading = clamp16(std::max(0, face->height - (face->ascender - face->descender)) * unit);
     } else {
         if (face->num_fixed_sizes <= 0) return fail("the font has neither outlines nor bitmaps");
-        selectStrike(face, designSize);
+        ft.selectNearestStrike(designSize);
         unit = double(FontData::kEmUnits) / designSize;
         font->ascent = clamp16(face->size->metrics.ascender / 64.0 * unit);
         font->descent = clamp16(-face->size->metrics.descender / 64.0 * unit);

@@ -1,7 +1,6 @@
 #include "common/PixelFace.h"
 
 #include <ft2build.h>
-#include FT_FREETYPE_H
 #include FT_BDF_H
 
 #include <algorithm>
@@ -10,20 +9,11 @@
 #include <stdexcept>
 
 #include "fontfile/FontFile.h"
+#include "fontfile/FreeTypeFace.h"
 
 namespace assets {
 
 namespace {
-
-// Owns the FreeType library and face for one read.
-struct FreeTypeFace {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    ~FreeTypeFace() {
-        if (face) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
-    }
-};
 
 std::string bdfProperty(FT_Face face, const char* name) {
     BDF_PropertyRec property;
@@ -66,17 +56,12 @@ PixelFace::PixelFace(std::string family, int pixelSize, int ascent, int descent,
 
 PixelFace PixelFace::read(const std::string& path, int pixelSize, const std::string& codeRanges) {
     auto fail = [&](const std::string& why) { return std::runtime_error(path + ": " + why); };
-    FreeTypeFace ft;
-    if (FT_Init_FreeType(&ft.library) != 0 || FT_New_Face(ft.library, path.c_str(), 0, &ft.face) != 0)
-        throw fail("cannot read the font file");
-    FT_Face face = ft.face;
+    rt::FreeTypeFace ft;
+    if (ft.open(path) != 0) throw fail("cannot read the font file");
+    FT_Face face = ft.face();
     if (face->num_fixed_sizes <= 0) throw fail("not a bitmap font");
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-    int best = 0;
-    for (int i = 1; i < face->num_fixed_sizes; ++i)
-        if (std::abs(face->available_sizes[i].height - pixelSize) < std::abs(face->available_sizes[best].height - pixelSize))
-            best = i;
-    if (FT_Select_Size(face, best) != 0) throw fail("cannot select its bitmap strike");
+    if (ft.selectNearestStrike(pixelSize) != 0) throw fail("cannot select its bitmap strike");
 
     PixelFace out(face->family_name ? face->family_name : "", pixelSize,
                   static_cast<int>(face->size->metrics.ascender / 64), static_cast<int>(-face->size->metrics.descender / 64),
