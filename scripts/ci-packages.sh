@@ -116,7 +116,7 @@ for game in "${games[@]}"; do
   cp -n "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
   rm -f "$root/tmp/$(basename "$deb")"
 
-  # A player with a session's runtime folder, as a desktop login gives one.
+  # A player with a login's own runtime folder, as a desktop login gives one.
   chroot "$root" useradd --create-home player
   uid=$(chroot "$root" id -u player)
   gid=$(chroot "$root" id -g player)

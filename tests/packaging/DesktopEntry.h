@@ -5,7 +5,7 @@
 namespace packagetest {
 
 // The keys of a desktop entry file's [Desktop Entry] group that starting a program needs, read
-// as the Desktop Entry Specification says: the Exec line split into the program and its
+// as the freedesktop.org desktop entry format has it: the Exec line split into the program and its
 // arguments, quoting and escapes undone, field codes (%f, %U, ...) dropped.
 class DesktopEntry {
 public:

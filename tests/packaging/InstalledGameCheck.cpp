@@ -39,7 +39,7 @@ bool InstalledGameCheck::run(const Expected& expected, const QString& shotPath) 
     const QString movie = root_ + "/tmp/" + expected.movieFile;
     if (!check(!QFile::exists(movie), expected.movieFile + " absent before the start")) return false;
 
-    // What a desktop session gives a program, and no more: nothing of this process's own
+    // What a desktop login gives a program, and no more: nothing of this process's own
     // environment (offscreen platform, build paths) reaches the game.
     QProcessEnvironment env;
     env.insert("PATH", "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
