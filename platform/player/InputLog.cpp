@@ -58,8 +58,12 @@ std::string InputLog::headerText() const {
 std::string InputLog::eventText(const Event& e) {
     std::string out = "event " + std::to_string(e.step) + " " + kKindNames[std::size_t(e.kind)] + " " + number(e.x) +
                       " " + number(e.y);
-    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) out += " " + std::to_string(e.keyCode);
-    return out + "\n";
+    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
+        out += ' ';
+        out += std::to_string(e.keyCode);
+    }
+    out += '\n';
+    return out;
 }
 
 std::string InputLog::endText() const {
