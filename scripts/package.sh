@@ -16,7 +16,7 @@ cxxflags=$(echo " $(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXF
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target package_files
+cmake --build "$build" --parallel "$(nproc)" --target package_files >&2
 rm -rf "$build/packages"
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/packages/*.deb
