@@ -6,6 +6,9 @@
 #   memory   resident memory after 10 s on the first screen
 #   play     two minutes of play through the mouse (xdotool): CPU while playing, resident memory
 #            at the end, and a capture of the window then (in $SHOTS, when set)
+# Sound goes to a null sink of a private PulseAudio server, so the launchers play through an audio
+# device as on a player's machine.
+# Each figure is followed by its goal: start 150 ms, idle 1 % of a core, 40 MB after 2 minutes.
 # Usage: scripts/bench_launchers.sh [RUNS] [CORE]     (defaults: 10 runs, core 3)
 #        GAMES=corvalis scripts/bench_launchers.sh ...  (one game only)
 # Uses an existing build in $BUILD_DIR (default build/); builds the launchers when missing.
@@ -20,15 +23,28 @@ if [ ! -x "$build/bin/times_launcher" ] || [ ! -x "$build/bin/corvalis_launcher"
   cmake --build "$build" --parallel "$(nproc)" --target times_launcher corvalis_launcher
 fi
 
+bash "$here/scripts/setup.sh" test pulseaudio pulseaudio-utils >/dev/null
 work=$(mktemp -d)
 display_file="$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+pulse_pid=
+trap 'kill $xvfb_pid $pulse_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || { echo "Xvfb gave no display" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$display_file")"
 unset QT_QPA_PLATFORM
+
+# A private sound server: its own runtime folder, socket and home, one null sink at 44,100 Hz.
+mkdir -m 700 "$work/runtime" "$work/home"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" PULSE_RUNTIME_PATH="$work/runtime/pulse"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=file:"$work/pulse.log" \
+  -L "module-native-protocol-unix socket=$work/runtime/native auth-anonymous=1" \
+  -L "module-null-sink sink_name=bench rate=44100 channels=2" >/dev/null 2>&1 &
+pulse_pid=$!
+export PULSE_SERVER="unix:$work/runtime/native"
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || { echo "the sound server did not start:" >&2; cat "$work/pulse.log" >&2; exit 1; }
 
 now_ns() { date +%s%N; }
 
@@ -44,7 +60,7 @@ start_launcher() {
 # Waits until the start clock line is in file $1 (at most 20 s); prints it.
 wait_first_frame() {
   for _ in $(seq 400); do
-    if grep -q '^start clock:' "$1"; then grep -m1 '^start clock:' "$1"; return 0; fi
+    if grep -q '^start clock: first frame' "$1"; then grep -m1 '^start clock: first frame' "$1"; return 0; fi
     sleep 0.05
   done
   echo "no first frame within 20 s" >&2
@@ -94,7 +110,7 @@ rss_parts() {
        END { printf "own %d MB, X image %d MB, mapped files %d MB", a / 1024, x / 1024, f / 1024 }' "/proc/$1/smaps"
 }
 
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, launcher pinned to core $core"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, launcher pinned to core $core, sound to a PulseAudio null sink"
 for game in ${GAMES:-times corvalis}; do
   launcher="${game}_launcher"
   totals=() sinces=()
@@ -108,7 +124,7 @@ for game in ${GAMES:-times corvalis}; do
     sinces+=("$(sed -E 's/.*first frame ([0-9.-]+) ms.*/\1/' <<<"$line")")
     stop_launcher "$pid"
   done
-  echo "$launcher start to first frame: median $(printf '%s\n' "${totals[@]}" | median) ms of $runs" \
+  echo "$launcher start to first frame: median $(printf '%s\n' "${totals[@]}" | median) ms of $runs (goal 150 ms)" \
        "(each: ${totals[*]}); after process start by the kernel's clock: median $(printf '%s\n' "${sinces[@]}" | median) ms"
 
   err="$work/$game.idle.err"
@@ -120,7 +136,7 @@ for game in ${GAMES:-times corvalis}; do
   sleep 20
   used=$(( $(cpu_ticks "$pid") - ticks ))
   hz=$(getconf CLK_TCK)
-  echo "$launcher idle on its first screen: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }') % of a core over 20 s"
+  echo "$launcher idle on its first screen: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }') % of a core over 20 s (goal 1 %)"
   stop_launcher "$pid"
 
   err="$work/$game.play.err"
@@ -130,7 +146,7 @@ for game in ${GAMES:-times corvalis}; do
   play_two_minutes "$game" "$pid"
   used=$(( $(cpu_ticks "$pid") - ticks ))
   echo "$launcher playing: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 120 }') % of a core over 120 s;" \
-       "resident after 2 min: $(( $(rss_kb "$pid") / 1024 )) MB ($(rss_parts "$pid"))"
+       "resident after 2 min: $(( $(rss_kb "$pid") / 1024 )) MB (goal 40 MB; $(rss_parts "$pid"))"
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
     window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n1)

@@ -32,12 +32,18 @@ void PlayerWidget::play(std::unique_ptr<StageRoot> root, QSize stageSize, std::u
     message_.clear();
     if (!root) return;
     context_ = std::move(context);
-    AudioMixer& mixer = context_ ? context_->mixer() : AudioMixer::instance();
     if (stageSize.isEmpty()) {
         const BitmapData& screen = root->screen();
         stageSize = QSize(screen.width(), screen.height()) * std::max(1, root->zoom());
     }
-    if (!mixer.hasOutput()) mixer.setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
+    if (!mixer().hasOutput()) {
+        // The sound server may take a while to answer: the device is opened once the first frame
+        // is on the screen. Until then a silent output keeps the sounds in real time, so a sound
+        // started at once is heard from where it is when the device opens.
+        mixer().setOutput(std::make_unique<NullAudioOutput>());
+        mixer().keepStartedLog(false);
+        deviceWanted_ = true;
+    }
     stage_ = std::make_unique<Stage>(stageSize.width(), stageSize.height());
     root_ = std::move(root);
     clock_ = StepClock(root_->stepMilliseconds());
@@ -71,15 +77,26 @@ QSize PlayerWidget::sizeHint() const {
 
 void PlayerWidget::stopRoot() {
     timer_.stop();
+    deviceWanted_ = false;
     if (!root_) return;
     root_.reset();
     stage_.reset();
-    (context_ ? context_->mixer() : AudioMixer::instance()).stopAll();
+    mixer().stopAll();
     context_.reset();
+}
+
+AudioMixer& PlayerWidget::mixer() const { return context_ ? context_->mixer() : AudioMixer::instance(); }
+
+void PlayerWidget::openAudioDevice() {
+    if (!deviceWanted_ || !root_) return;
+    deviceWanted_ = false;
+    mixer().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
+    StartClock::mark("audio device opened");
 }
 
 void PlayerWidget::frame() {
     if (!root_) return;
+    openAudioDevice();  // when no frame was painted yet (a hidden window)
     const double elapsed = double(sinceFrame_.nsecsElapsed()) / 1e6;
     sinceFrame_.restart();
     if (clock_.paused()) return;
@@ -131,6 +148,7 @@ void PlayerWidget::paintEvent(QPaintEvent*) {
     for (const QRect& beyond : QRegion(rect()).subtracted(QRect(view.offset(), image.size())))
         painter.fillRect(beyond, beyondColour);
     StartClock::firstFramePresented();
+    if (deviceWanted_) QTimer::singleShot(0, this, [this] { openAudioDevice(); });
 }
 
 Viewport PlayerWidget::viewport() const {

@@ -13,6 +13,7 @@
 
 namespace rt {
 
+class AudioMixer;
 class StageRoot;
 
 // Shows and drives a stage root: the stage at one stage pixel per screen pixel, anchored top-left,
@@ -33,8 +34,10 @@ public:
     // Places `root` on a new stage and runs it, replacing what was shown. The stage size is
     // `stageSize`, or when empty the root's screen enlarged by its zoom. `context` is the runtime
     // context the root was made in, kept until the root is gone (without one, the current
-    // context). Starts the context's audio output the first time a root plays in it (silently
-    // without an audio device). The root's first step and frame run at once.
+    // context). Starts the context's audio output the first time a root plays in it: silent at
+    // first, the audio device from just after the first frame is painted (or the first frame
+    // runs), silent for good without an audio device. The mixer keeps no log of started sounds.
+    // The root's first step and frame run at once.
     void play(std::unique_ptr<StageRoot> root, QSize stageSize = {}, std::unique_ptr<RuntimeContext> context = nullptr);
     // Shows `text` in place of a stage; a running root is stopped and dropped, its sounds too.
     void showMessage(const QString& text);
@@ -60,6 +63,8 @@ protected:
 private:
     void frame();
     void stopRoot();
+    AudioMixer& mixer() const;
+    void openAudioDevice();
     void setPaused(bool paused);
     Viewport viewport() const;
     void dispatchMouse(Stage::EventType type, const QMouseEvent& event);
@@ -75,6 +80,7 @@ private:
     Presenter presenter_;
     QColor background_ = Qt::white;
     QString message_;
+    bool deviceWanted_ = false;  // the audio device is still to be opened
 };
 
 }  // namespace rt

@@ -39,9 +39,14 @@ void StartClock::firstFramePresented() {
     static bool reported = false;
     if (reported || !enabled()) return;
     reported = true;
+    mark("first frame");
+}
+
+void StartClock::mark(const char* what) {
+    if (!enabled()) return;
     timespec wall{};
     clock_gettime(CLOCK_REALTIME, &wall);
-    std::fprintf(stderr, "start clock: first frame %.1f ms after process start (wall clock %lld.%09ld s)\n",
+    std::fprintf(stderr, "start clock: %s %.1f ms after process start (wall clock %lld.%09ld s)\n", what,
                  millisecondsSinceProcessStart(), static_cast<long long>(wall.tv_sec), wall.tv_nsec);
     std::fflush(stderr);
 }

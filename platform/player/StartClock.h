@@ -16,6 +16,9 @@ public:
     static double millisecondsSinceProcessStart();
     // Writes the line above the first time it is called in the process (when enabled).
     static void firstFramePresented();
+    // Writes "start clock: <what> ..." with the same two times, each time it is called (when
+    // enabled): the steps of the start, for a reader looking for where its time goes.
+    static void mark(const char* what);
 };
 
 }  // namespace rt

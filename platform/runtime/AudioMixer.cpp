@@ -15,7 +15,7 @@ std::shared_ptr<SoundChannel> AudioMixer::play(std::shared_ptr<const Sound> soun
     auto channel = std::make_shared<SoundChannel>(sound, volume, loop);
     std::lock_guard lock(mutex_);
     voices_.push_back(channel);
-    started_.push_back({channel->sound().name(), volume, loop});
+    if (keepStarted_) started_.push_back({channel->sound().name(), volume, loop});
     return channel;
 }
 
@@ -63,6 +63,12 @@ std::vector<AudioMixer::Started> AudioMixer::startedLog() const {
 void AudioMixer::clearStartedLog() {
     std::lock_guard lock(mutex_);
     started_.clear();
+}
+
+void AudioMixer::keepStartedLog(bool keep) {
+    std::lock_guard lock(mutex_);
+    keepStarted_ = keep;
+    if (!keep) started_ = {};
 }
 
 std::size_t AudioMixer::activeVoices() const {

@@ -12,7 +12,8 @@ class Sound;
 class SoundChannel;
 
 // Mixes every playing voice, in float, into one stereo 44,100 Hz stream that an AudioOutput
-// pulls from its own thread. Also keeps a log of what was started, for tests and the headless runner.
+// pulls from its own thread. Also keeps a log of what was started, for tests and the headless runner
+// (the player turns it off: it would grow by one entry per sound for as long as a game runs).
 class AudioMixer {
 public:
     struct Started {
@@ -43,12 +44,15 @@ public:
 
     std::vector<Started> startedLog() const;
     void clearStartedLog();
+    // Whether started sounds are logged (they are unless turned off); turning it off clears the log.
+    void keepStartedLog(bool keep);
     std::size_t activeVoices() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<SoundChannel>> voices_;
     std::vector<Started> started_;
+    bool keepStarted_ = true;
     std::unique_ptr<AudioOutput> output_;
 };
 

@@ -12,6 +12,8 @@
 #include "player/Viewport.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/RuntimeContext.h"
+#include "runtime/Sound.h"
+#include "runtime/SoundChannel.h"
 
 namespace {
 
@@ -165,6 +167,22 @@ TEST_F(PlayerWidgetTest, AChangeAfterFramesOfAnUnchangedPictureShowsAtTheNextFra
             const QRgb want = x / 2 == 3 && y / 2 == 2 ? 0xFFFFFFFF : RecordingRoot::pixel(x / 2, y / 2);
             ASSERT_EQ(image.pixel(x, y), want) << x << "," << y;
         }
+}
+
+TEST_F(PlayerWidgetTest, ASoundStartedBeforeTheAudioDeviceOpensPlaysOnInRealTime) {
+    rt::AudioMixer& mixer = context_.mixer();
+    ASSERT_TRUE(mixer.hasOutput()) << "a sound of the first step needs an output before the first frame";
+    const auto sound = rt::Sound::fromSamples(std::vector<float>(std::size_t(2 * rt::Sound::kSampleRate) * 2, 0.25f), "long");
+    const std::shared_ptr<rt::SoundChannel> channel = mixer.play(sound, 1.0, false);
+    ASSERT_TRUE(channel);
+    processEventsFor(150);  // the first frames: the device is opened (none here: silent for good)
+    ASSERT_TRUE(mixer.hasOutput());
+    const std::size_t atOpen = channel->position();
+    EXPECT_GT(atOpen, 0u);
+    processEventsFor(200);
+    EXPECT_TRUE(channel->isPlaying());
+    EXPECT_GT(channel->position(), atOpen) << "the sound stopped when the device was opened";
+    EXPECT_TRUE(mixer.startedLog().empty()) << "the player keeps no log of started sounds";
 }
 
 TEST_F(PlayerWidgetTest, PausingDrawsOneFrameOfTheRootAndPaintsNothingOverIt) {

@@ -108,6 +108,20 @@ TEST_F(AudioMixerTest, StartedSoundsAreLoggedInOrder) {
     EXPECT_TRUE(mixer.startedLog().empty());
 }
 
+TEST_F(AudioMixerTest, WithoutTheLogSoundsStillPlayAndNothingIsKept) {
+    mixer.play(known({0}, "Assets_click"), 0.5, false);
+    mixer.keepStartedLog(false);
+    EXPECT_TRUE(mixer.startedLog().empty());
+    auto channel = mixer.play(known({0.25f, 0.5f}, "Assets_music"), 1.0, false);
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(mixer.startedLog().empty());
+    expectSamples(mixLeft(2), {0.25f, 0.5f});
+    mixer.keepStartedLog(true);
+    mixer.play(known({0}, "Assets_hit"), 1.0, false);
+    ASSERT_EQ(mixer.startedLog().size(), 1u);
+    EXPECT_EQ(mixer.startedLog()[0].name, "Assets_hit");
+}
+
 TEST(Pcm16Test, FloatSamplesAreRoundedAndClipped) {
     const struct {
         float in;
