@@ -20,9 +20,10 @@ class AudioMixerDevice;
 // rides out the feeding thread waiting for a core on a busy machine (50 ms, a quarter of that
 // queued, dropped out under load), and a new sound is heard some 80-100 ms after it starts
 // (bench/audio/record_check.sh measures both).
-// The sink runs in push mode: every few milliseconds all the room the sink reports free is filled
-// from the mixer (silence when nothing plays). Qt 6.4.2's PulseAudio sink in pull mode stalls for
-// good with a small buffer: it reads one period, which stays below the stream's pre-buffering
+// The sink runs in push mode: every 20 ms all the room the sink reports free is filled from the
+// mixer (silence when nothing plays). Of the ~80 ms queued ahead at least 60 ms remain at each
+// feed; a shorter period only wakes the thread more often (200 times a second at 5 ms).
+// Qt 6.4.2's PulseAudio sink in pull mode stalls for good with a small buffer: it reads one period, which stays below the stream's pre-buffering
 // mark, so playback never starts and no further read comes.
 // start() fails, without waiting or showing anything, when the machine has no audio device or no
 // application object exists. The sink is also shut down when the application is about to quit,
@@ -30,7 +31,7 @@ class AudioMixerDevice;
 class QtAudioOutput : public AudioOutput {
 public:
     static constexpr int kBufferMilliseconds = 120;
-    static constexpr int kFeedMilliseconds = 5;
+    static constexpr int kFeedMilliseconds = 20;
 
     ~QtAudioOutput() override;
     bool start(AudioMixer& mixer) override;
