@@ -1,12 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "runtime/BitmapData.h"
 
 namespace kit {
 
 // The logical screen: the buffer sprites draw into (presented enlarged by zoom) and its fade.
+// Everything drawn into it goes through the calls below. Between beginFrame() and endFrame() they
+// are also written down; while a frame repeats the last one call for call, with the same pictures
+// (BitmapData::stamp) and an untouched buffer, nothing is drawn and the buffer keeps its stamp.
+// At the first difference the calls held back are drawn and drawing goes on as usual.
 class FlxCamera {
 public:
     FlxCamera(int width, int height, int zoom);
@@ -14,9 +19,19 @@ public:
     rt::BitmapData buffer;
     int zoom;
 
+    void beginFrame();
+    // False when a picture held back changed before it could be drawn: the frame must be drawn
+    // again from its start (beginFrame(false) draws every call at once).
+    bool endFrame();
+    void beginFrame(bool holdBack);
+
     void fill(std::uint32_t color);
     // Paints a rectangle blended over the buffer (0xAARRGGBB).
     void drawRect(const rt::IntRect& rect, std::uint32_t color);
+    // The whole of `source` blended over the buffer at (x, y).
+    void copyPixels(const rt::BitmapData& source, int x, int y);
+    // `source` through `matrix` with a blend mode, nearest pixel or smoothed.
+    void draw(const rt::BitmapData& source, const rt::Matrix& matrix, rt::BlendMode blend, bool smoothing);
     void fade(std::uint32_t color, double duration, std::function<void()> onComplete, bool force);
     // Advances the effects by FlxG::elapsed; a fade that completes calls its callback once.
     void update();
@@ -26,6 +41,25 @@ public:
     bool fading() const { return fadeAlpha_ > 0; }
 
 private:
+    struct DrawCall {
+        enum class Kind { Fill, Rect, Copy, Draw } kind;
+        const rt::BitmapData* source = nullptr;
+        std::uint64_t stamp = 0;  // the source's pixels when the call was made
+        rt::IntRect rect;         // Rect: the rectangle; Copy: x, y
+        std::uint32_t color = 0;
+        rt::Matrix matrix;
+        rt::BlendMode blend = rt::BlendMode::Normal;
+        bool smoothing = false;
+        bool operator==(const DrawCall& o) const;
+    };
+    void add(const DrawCall& call);
+    void run(const DrawCall& call);
+
+    std::vector<DrawCall> calls_, lastCalls_;
+    bool inFrame_ = false;
+    bool holding_ = false;   // every call so far repeats the last frame's and was held back
+    bool broken_ = false;
+    std::uint64_t drawnStamp_ = 0;  // the buffer's stamp after the last frame drawn
     std::uint32_t fadeColor_ = 0;
     double fadeDuration_ = 0;
     double fadeAlpha_ = 0;

@@ -117,6 +117,17 @@ void FlxGame::step() {
 }
 
 void FlxGame::render() {
+    // A frame that repeats the last one draws nothing (FlxCamera); one whose held-back pictures
+    // changed under it is drawn again from the start.
+    camera_.beginFrame();
+    drawFrame();
+    if (camera_.endFrame()) return;
+    camera_.beginFrame(false);
+    drawFrame();
+    camera_.endFrame();
+}
+
+void FlxGame::drawFrame() {
     camera_.fill(FlxG::bgColor);
     if (state_) state_->draw();
     camera_.drawFX();

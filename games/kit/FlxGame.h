@@ -53,6 +53,7 @@ public:
 private:
     void switchState();
     void onKeyUp(int keyCode);
+    void drawFrame();
 
     int stepMs_;
     int flashFramerate_;

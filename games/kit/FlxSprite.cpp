@@ -221,16 +221,14 @@ void FlxSprite::draw() {
     if (!FlxG::camera) return;
     const rt::BitmapData& source = framePixels();
     if (source.isNull()) return;
-    rt::BitmapData& buffer = FlxG::camera->buffer;
     lastMatrix_ = computeMatrix();
     drawn_ = true;
     const rt::BlendMode mode = rt::blendModeFromName(blend.c_str());
     const bool simple = angle == 0 && scale.x == 1 && scale.y == 1 && mode == rt::BlendMode::Normal;
     if (simple)
-        buffer.copyPixels(source, {0, 0, source.width(), source.height()}, int(lastMatrix_.tx),
-                          int(lastMatrix_.ty), true);
+        FlxG::camera->copyPixels(source, int(lastMatrix_.tx), int(lastMatrix_.ty));
     else
-        buffer.draw(source, lastMatrix_, {}, mode, nullptr, antialiasing);
+        FlxG::camera->draw(source, lastMatrix_, mode, antialiasing);
 }
 
 void FlxSprite::destroy() {

@@ -116,8 +116,7 @@ void FlxText::draw() {
     if (!FlxG::camera) return;
     const rt::BitmapData& source = framePixels();
     if (source.isNull()) return;
-    FlxG::camera->buffer.copyPixels(source, {0, 0, source.width(), source.height()}, int(std::floor(x - offset.x)),
-                                    int(std::floor(y - offset.y)) - lift_, true);
+    FlxG::camera->copyPixels(source, int(std::floor(x - offset.x)), int(std::floor(y - offset.y)) - lift_);
 }
 
 }  // namespace kit

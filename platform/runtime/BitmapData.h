@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ColorTransform.h"
+#include "ContentStamp.h"
 #include "Matrix.h"
 
 namespace rt {
@@ -35,9 +36,17 @@ public:
     int height() const { return height_; }
     bool isNull() const { return width_ == 0 || height_ == 0; }
 
-    std::uint32_t* pixels() { return pixels_.data(); }
+    // Writable access counts as a change of the pixels (stamp()); write through the pointer
+    // before the stamp is read again.
+    std::uint32_t* pixels() {
+        stamp_.touch();
+        return pixels_.data();
+    }
     const std::uint32_t* pixels() const { return pixels_.data(); }
-    std::uint32_t* scanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t* scanLine(int y) {
+        stamp_.touch();
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const std::uint32_t* scanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
     // Unpremultiplied 0xAARRGGBB; outside the bitmap: 0.
@@ -72,10 +81,14 @@ public:
 
     bool operator==(const BitmapData& other) const = default;
 
+    // Names the current pixels: unchanged while nothing writes to them (ContentStamp).
+    std::uint64_t stamp() const { return stamp_.get(); }
+
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    ContentStamp stamp_;
 };
 
 }  // namespace rt
