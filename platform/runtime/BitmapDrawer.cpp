@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "PixelOps.h"
@@ -277,6 +278,26 @@ void drawPlaced(BitmapData& dst, const BitmapData& src, const IntRect& visible, 
     drawRows<Blend>(dst, *source, visible, place, tint, area, smoothing);
 }
 
+// The runs of pixels that are not clear, row by row, with their opacity.
+void findRuns(SpriteRasterCache::Raster& raster) {
+    const int w = raster.pixels.width();
+    for (int y = 0; y < raster.pixels.height(); ++y) {
+        raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
+        const std::uint32_t* row = std::as_const(raster.pixels).scanLine(y);
+        for (int x = 0; x < w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            SpriteRasterCache::Run run{x, 0, true};
+            for (; x < w && row[x] != 0; ++x) run.opaque &= row[x] >= 0xFF000000u;
+            run.length = x - run.start;
+            raster.runs.push_back(run);
+        }
+    }
+    raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
+}
+
 // The samples of a placement with no whole part, clear around them, trimmed to what is not clear.
 SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& visible, const Matrix& linear,
                                        const pixel::Tint& tint, bool smoothing, const IntRect& bounds) {
@@ -285,10 +306,23 @@ SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& vis
                              smoothing);
     const IntRect drawn = visibleBounds(samples);
     if (drawn.isEmpty()) return {};
-    return {samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y};
+    SpriteRasterCache::Raster raster{samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y, {}, {}};
+    findRuns(raster);
+    return raster;
 }
 
-// The raster blended at the placement's whole part, clipped.
+// n opaque pixels laid over: copied.
+void copyOpaque(const std::uint32_t* s, std::uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < n; ++i) d[i] = s[i];
+}
+
+// The raster blended at the placement's whole part, clipped: its runs only, as clear pixels change
+// nothing in any blend mode.
 template <class Blend>
 void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const Placement& place, const IntRect* clip) {
     const std::int64_t left = place.x + raster.x, top = place.y + raster.y;
@@ -299,39 +333,61 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
         left + raster.pixels.width() <= limits.x || top + raster.pixels.height() <= limits.y)
         return;
     const IntRect area = IntRect{int(left), int(top), raster.pixels.width(), raster.pixels.height()}.intersected(limits);
-    for (int row = area.y; row < area.bottom(); ++row)
-        Blend::span(raster.pixels.scanLine(row - int(top)) + (area.x - int(left)), dst.scanLine(row) + area.x, area.width);
+    const int x0 = area.x - int(left), x1 = area.right() - int(left);
+    std::uint32_t* out = dst.pixels();
+    for (int row = area.y; row < area.bottom(); ++row) {
+        const int r = row - int(top);
+        const std::uint32_t* in = raster.pixels.scanLine(r);
+        std::uint32_t* line = out + std::size_t(row) * dst.width() + int(left);
+        for (std::uint32_t k = raster.rowRuns[r]; k < raster.rowRuns[r + 1]; ++k) {
+            const SpriteRasterCache::Run& run = raster.runs[k];
+            const int from = std::max(run.start, x0), to = std::min(run.start + run.length, x1);
+            if (from >= to) continue;
+            if (std::is_same_v<Blend, pixel::NormalBlend> && run.opaque) copyOpaque(in + from, line + from, to - from);
+            else Blend::span(in + from, line + from, to - from);
+        }
+    }
 }
 
+// Reuses or keeps the samples of a placement drawn again the same way; draws directly otherwise.
 template <class Blend>
-void drawWith(BitmapData& dst, const BitmapData& src, const IntRect& visible, const Placement& place,
-              const pixel::Tint& tint, const IntRect& area, const IntRect* clip, bool smoothing) {
+void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const Placement& place,
+              const pixel::Tint& tint, const IntRect* clip, bool smoothing) {
+    // Clear pixels change nothing in any blend mode, so nearest sampling visits only the
+    // picture's visible part. (Bilinear sampling blends edge pixels with their neighbours.)
+    auto visibleOf = [&] { return smoothing ? IntRect{0, 0, src.width(), src.height()} : visibleBounds(src); };
+    auto drawDirectly = [&](const IntRect& visible) {
+        const IntRect area = touchedArea(dst, visible, matrix, clip);
+        if (!area.isEmpty()) drawPlaced<Blend>(dst, src, visible, place, tint, area, smoothing);
+    };
     const bool plainShift = !smoothing && tint.isIdentity() && place.linear.a == 1 && place.linear.b == 0 &&
                             place.linear.c == 0 && place.linear.d == 1 && place.linear.tx == 0 && place.linear.ty == 0;
-    SpriteRasterCache& cache = BitmapDrawer::rasterCache();
-    // The samples cover the bounds of the visible part placed at the fractional translation alone.
-    const IntRect bounds = transformedBounds(visible, place.linear);
-    if (plainShift || bounds.isEmpty() || !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
-        drawPlaced<Blend>(dst, src, visible, place, tint, area, smoothing);
+    if (plainShift) {
+        const IntRect visible = visibleOf();
+        if (!visible.isEmpty()) drawDirectly(visible);
         return;
     }
+    SpriteRasterCache& cache = BitmapDrawer::rasterCache();
     const SpriteRasterCache::Key key{src.generation(), place.linear.a, place.linear.b, place.linear.c, place.linear.d,
                                      place.linear.tx, place.linear.ty, {tint.r, tint.g, tint.b, tint.a}, smoothing};
     const SpriteRasterCache::Raster* raster = nullptr;
-    switch (cache.look(key, &raster)) {
-    case SpriteRasterCache::Verdict::DrawDirectly:
-        drawPlaced<Blend>(dst, src, visible, place, tint, area, smoothing);
-        return;
-    case SpriteRasterCache::Verdict::Keep: {
-        SpriteRasterCache::Raster fresh = sampleRaster(src, visible, place.linear, tint, smoothing, bounds);
-        raster = cache.keep(key, fresh);  // takes it when it fits
-        blendRaster<Blend>(dst, raster ? *raster : fresh, place, clip);
-        return;
-    }
-    case SpriteRasterCache::Verdict::Reuse:
+    const SpriteRasterCache::Verdict verdict = cache.look(key, &raster);
+    if (verdict == SpriteRasterCache::Verdict::Reuse) {
         blendRaster<Blend>(dst, *raster, place, clip);
         return;
     }
+    const IntRect visible = visibleOf();
+    if (visible.isEmpty()) return;
+    // The samples cover the bounds of the visible part placed at the fractional translation alone.
+    const IntRect bounds = transformedBounds(visible, place.linear);
+    if (verdict == SpriteRasterCache::Verdict::DrawDirectly || bounds.isEmpty() ||
+        !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
+        drawDirectly(visible);
+        return;
+    }
+    SpriteRasterCache::Raster fresh = sampleRaster(src, visible, place.linear, tint, smoothing, bounds);
+    raster = cache.keep(key, fresh);  // takes it when it fits
+    blendRaster<Blend>(dst, raster ? *raster : fresh, place, clip);
 }
 
 }  // namespace
@@ -348,21 +404,17 @@ void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& ma
     // its size is not drawn at all.
     if (!inv || std::abs(inv->a) > 1e4 || std::abs(inv->b) > 1e4 || std::abs(inv->c) > 1e4 || std::abs(inv->d) > 1e4)
         return;
-    // Clear pixels change nothing in any blend mode, so nearest sampling visits only the
-    // picture's visible part. (Bilinear sampling blends edge pixels with their neighbours.)
-    const IntRect visible = smoothing ? IntRect{0, 0, src.width(), src.height()} : visibleBounds(src);
-    if (visible.isEmpty()) return;
-    const IntRect area = touchedArea(dst, visible, matrix, clip);
-    if (area.isEmpty()) return;
+    // A picture off the bitmap (or outside the clip) is not looked at.
+    if (touchedArea(dst, {0, 0, src.width(), src.height()}, matrix, clip).isEmpty()) return;
     const pixel::Tint tint = pixel::Tint::from(colour);
     if (tint.a == 0) return;
     const std::optional<Placement> place = Placement::of(matrix);
     if (!place) return;
     switch (blend) {
-    case BlendMode::Normal: drawWith<pixel::NormalBlend>(dst, src, visible, *place, tint, area, clip, smoothing); break;
-    case BlendMode::Screen: drawWith<pixel::ScreenBlend>(dst, src, visible, *place, tint, area, clip, smoothing); break;
-    case BlendMode::Multiply: drawWith<pixel::MultiplyBlend>(dst, src, visible, *place, tint, area, clip, smoothing); break;
-    case BlendMode::Overlay: drawWith<pixel::OverlayBlend>(dst, src, visible, *place, tint, area, clip, smoothing); break;
+    case BlendMode::Normal: drawWith<pixel::NormalBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
+    case BlendMode::Screen: drawWith<pixel::ScreenBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
+    case BlendMode::Multiply: drawWith<pixel::MultiplyBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
+    case BlendMode::Overlay: drawWith<pixel::OverlayBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
     }
 }
 

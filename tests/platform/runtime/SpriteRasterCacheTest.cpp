@@ -173,7 +173,7 @@ TEST(SpriteRasterCacheTest, KeptSamplesStayWithinTheBudget) {
         k.generation = std::uint64_t(i + 1);
         return k;
     };
-    auto raster = [] { return SpriteRasterCache::Raster{BitmapData(10, 10, 0xFF123456), 0, 0}; };
+    auto raster = [] { return SpriteRasterCache::Raster{BitmapData(10, 10, 0xFF123456), 0, 0, {}, {}}; };
     const SpriteRasterCache::Raster* found = nullptr;
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(cache.look(key(i), &found), SpriteRasterCache::Verdict::DrawDirectly);
@@ -189,7 +189,7 @@ TEST(SpriteRasterCacheTest, KeptSamplesStayWithinTheBudget) {
     EXPECT_EQ(cache.look(key(5), &found), SpriteRasterCache::Verdict::Reuse);
     EXPECT_NE(cache.look(key(1), &found), SpriteRasterCache::Verdict::Reuse);
 
-    SpriteRasterCache::Raster huge{BitmapData(40, 40), 0, 0};
+    SpriteRasterCache::Raster huge{BitmapData(40, 40), 0, 0, {}, {}};
     EXPECT_EQ(cache.keep(key(9), huge), nullptr);
     EXPECT_EQ(huge.pixels.width(), 40);
 }
