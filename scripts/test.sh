@@ -30,3 +30,4 @@ bash "$here/scripts/ci-packages.sh" "$build"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 bash "$here/scripts/ci-web.sh"
+bash "$here/scripts/ci-sanitize.sh"
