@@ -1,6 +1,7 @@
 #include "BitmapDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -182,6 +183,20 @@ IntRect visibleBounds(const BitmapData& src) {
     return {left, top, right - left, bottom - top};
 }
 
+// visibleBounds of a picture, remembered by its generation: a picture drawn every frame is scanned
+// once.
+IntRect knownVisibleBounds(const BitmapData& src) {
+    struct Known {
+        std::uint64_t generation = 0;  // none is 0
+        IntRect bounds;
+    };
+    thread_local std::array<Known, 512> known;
+    const std::uint64_t generation = src.generation();
+    Known& k = known[generation % known.size()];
+    if (k.generation != generation) k = {generation, visibleBounds(src)};
+    return k.bounds;
+}
+
 // Where a drawing lands: the matrix split into its linear part with the fractional part of its
 // translation, and the whole part of its translation. Sample positions are worked out from the
 // first and the destination pixel's offset from the second, so a picture moved by whole pixels
@@ -355,7 +370,7 @@ void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, cons
               const pixel::Tint& tint, const IntRect* clip, bool smoothing) {
     // Clear pixels change nothing in any blend mode, so nearest sampling visits only the
     // picture's visible part. (Bilinear sampling blends edge pixels with their neighbours.)
-    auto visibleOf = [&] { return smoothing ? IntRect{0, 0, src.width(), src.height()} : visibleBounds(src); };
+    auto visibleOf = [&] { return smoothing ? IntRect{0, 0, src.width(), src.height()} : knownVisibleBounds(src); };
     auto drawDirectly = [&](const IntRect& visible) {
         const IntRect area = touchedArea(dst, visible, matrix, clip);
         if (!area.isEmpty()) drawPlaced<Blend>(dst, src, visible, place, tint, area, smoothing);

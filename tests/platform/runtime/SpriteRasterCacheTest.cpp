@@ -126,6 +126,7 @@ TEST(SpriteRasterCacheTest, AChangeMadeAfterTheSamplesWereKeptShowsAtTheNextDraw
     };
     const Change changes[] = {
         {"pixel set", [](BitmapData& src, Draw&) { src.setPixel32(5, 8, 0xFF00FF00); }},
+        {"pixel set in the clear margin", [](BitmapData& src, Draw&) { src.setPixel32(0, 0, 0xFF00FFFF); }},
         {"pixels written", [](BitmapData& src, Draw&) { src.scanLine(3)[4] = 0xFF0000FF; }},
         {"rect filled", [](BitmapData& src, Draw&) { src.fillRect({2, 2, 3, 3}, 0xFFFFFFFF); }},
         {"tint", [](BitmapData&, Draw& d) { d.colour = ColorTransform::fromTint(0xFF8080, 1); }},
