@@ -2,7 +2,8 @@
 #   cmake -DFUZZER=<program> -DDUMP=<movie_dump> -DSEEDS=<files;...> -DWORK=<folder> -DSECONDS=<n>
 #         -DDICT=<dictionary> -P run_fuzz.cmake
 # A compressed seed ("CWS") goes in as it is and uncompressed (movie_dump --inflate); an
-# uncompressed one as it is.
+# uncompressed one as it is. The broken seeds (error-*, each made to fail a check of the reader)
+# go in as they are.
 file(REMOVE_RECURSE ${WORK}/corpus)
 file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/artifacts)
 set(found 0)
@@ -10,8 +11,8 @@ foreach(seed ${SEEDS})
   if(EXISTS ${seed})
     file(COPY ${seed} DESTINATION ${WORK}/corpus)
     file(READ ${seed} signature LIMIT 3)
-    if(signature STREQUAL "CWS")
-      get_filename_component(name ${seed} NAME_WE)
+    get_filename_component(name ${seed} NAME_WE)
+    if(signature STREQUAL "CWS" AND NOT name MATCHES "^error-")
       execute_process(COMMAND ${DUMP} --inflate ${seed} ${WORK}/corpus/${name}-uncompressed.swf
                       RESULT_VARIABLE inflated)
       if(NOT inflated EQUAL 0)

@@ -9,15 +9,14 @@ namespace rt {
 ByteReader::ByteReader(std::span<const std::uint8_t> data, std::string what)
     : data_(data), what_(std::move(what)) {}
 
-void ByteReader::fail(const std::string& message) const {
-    throw MovieError(what_ + ": " + message + " (at byte " + std::to_string(pos_) + ")");
+void ByteReader::fail(std::string_view pattern, std::initializer_list<MovieError::Value> values) const {
+    MovieError::raise("{}: {} (at byte {})", {what_, MovieError::format(pattern, values), pos_});
 }
 
 void ByteReader::require(std::size_t count) {
     alignToByte();
     if (count > remaining())
-        fail("needs " + std::to_string(count) + " more bytes but only " + std::to_string(remaining()) +
-             " are left");
+        fail("needs {} more bytes but only {} are left", {count, remaining()});
 }
 
 std::uint8_t ByteReader::u8() {
@@ -73,7 +72,7 @@ ByteReader ByteReader::slice(std::size_t count, std::string what) {
 }
 
 std::uint32_t ByteReader::ub(int bits) {
-    if (bits < 0 || bits > 32) fail("bit field of " + std::to_string(bits) + " bits");
+    if (bits < 0 || bits > 32) fail("bit field of {} bits", {bits});
     std::uint64_t v = 0;
     for (int i = 0; i < bits; ++i) {
         if (bitsLeft_ == 0) {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "movie/MovieError.h"
 
 namespace rt {
 
@@ -38,7 +41,8 @@ public:
     std::int32_t sb(int bits);   // bits 0..32, sign-extended
     void alignToByte() { bitsLeft_ = 0; }
 
-    [[noreturn]] void fail(const std::string& message) const;
+    // Throws MovieError: `what`, the message (a MovieError::format pattern and its values) and the offset.
+    [[noreturn]] [[gnu::cold]] void fail(std::string_view pattern, std::initializer_list<MovieError::Value> values = {}) const;
 
 private:
 

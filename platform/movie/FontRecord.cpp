@@ -7,6 +7,7 @@
 #include "movie/ByteReader.h"
 #include "movie/ByteWriter.h"
 #include "movie/GlyphShape.h"
+#include "movie/MovieError.h"
 
 namespace rt {
 
@@ -141,7 +142,7 @@ std::shared_ptr<FontData> FontRecord::readFont(ByteReader& tag) {
 
     // Offsets count from the start of the offset table, which runs to the end of the tag.
     std::span<const std::uint8_t> table = tag.rest();
-    ByteReader offsets(table, tag.what() + " offset table");
+    ByteReader offsets(table, MovieError::format("{} offset table", {tag.what()}));
     std::size_t width = wideOffsets ? 4 : 2;
     offsets.require((count + 1) * width);  // before anything is sized by count
     std::vector<std::size_t> starts(count + 1);
@@ -149,17 +150,17 @@ std::shared_ptr<FontData> FontRecord::readFont(ByteReader& tag) {
     std::size_t previous = (count + 1) * width;
     for (std::size_t i = 0; i <= count; ++i) {
         if (starts[i] < previous || starts[i] > table.size())
-            offsets.fail("glyph or code-table offset " + std::to_string(starts[i]) + " outside the tag");
+            offsets.fail("glyph or code-table offset {} outside the tag", {starts[i]});
         previous = starts[i];
     }
 
     font->glyphs.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         ByteReader shape(table.subspan(starts[i], starts[i + 1] - starts[i]),
-                         tag.what() + " glyph " + std::to_string(i));
+                         MovieError::format("{} glyph {}", {tag.what(), i}));
         font->glyphs[i].path = GlyphShape::read(shape);
     }
-    ByteReader rest(table.subspan(starts[count]), tag.what() + " code table");
+    ByteReader rest(table.subspan(starts[count]), MovieError::format("{} code table", {tag.what()}));
     for (FontData::Glyph& g : font->glyphs) g.code = wideCodes ? rest.u16() : rest.u8();
     if (layout) {
         font->ascent = rest.s16();

@@ -20,10 +20,6 @@ namespace rt {
 
 namespace {
 
-std::string tagName(std::uint16_t code, std::size_t index) {
-    return "tag " + std::to_string(index) + " (code " + std::to_string(code) + ")";
-}
-
 // Reads the tags of one body into a movie; keeps the per-file state the tags refer to.
 class TagParser {
 public:
@@ -73,7 +69,7 @@ public:
 
     void finish() {
         if (documentClass_.empty()) documentClass_ = frameLabel_;
-        if (documentClass_.empty()) throw MovieError("movie names no document class");
+        if (documentClass_.empty()) MovieError::raise("movie names no document class");
         movie_.documentClass = documentClass_;
         std::vector<MovieSymbol> named;
         for (MovieSymbol& s : movie_.symbols)
@@ -84,7 +80,7 @@ public:
 private:
     MovieSymbol& add(const ByteReader& tag, std::uint16_t id, MovieSymbol::Kind kind) {
         if (id == 0) tag.fail("symbol id 0 is reserved for the document class");
-        if (!ids_.emplace(id, movie_.symbols.size()).second) tag.fail("symbol id " + std::to_string(id) + " defined twice");
+        if (!ids_.emplace(id, movie_.symbols.size()).second) tag.fail("symbol id {} defined twice", {id});
         MovieSymbol& s = movie_.symbols.emplace_back();
         s.kind = kind;
         s.id = id;
@@ -93,20 +89,20 @@ private:
 
     std::size_t symbolIndex(const ByteReader& tag, std::uint16_t id) {
         auto it = ids_.find(id);
-        if (it == ids_.end()) tag.fail("refers to symbol id " + std::to_string(id) + " that no tag defines");
+        if (it == ids_.end()) tag.fail("refers to symbol id {} that no tag defines", {id});
         return it->second;
     }
 
     FontData& fontOf(const ByteReader& tag, std::uint16_t id) {
         MovieSymbol& s = movie_.symbols[symbolIndex(tag, id)];
-        if (s.kind != MovieSymbol::Kind::Font) tag.fail("symbol id " + std::to_string(id) + " is not a font");
+        if (s.kind != MovieSymbol::Kind::Font) tag.fail("symbol id {} is not a font", {id});
         return *s.font;
     }
 
     void sound(ByteReader& tag) {
         std::uint16_t id = tag.u16();
         std::uint8_t format = tag.u8();
-        if (format >> 4 != 2) tag.fail("sound format " + std::to_string(format >> 4) + " (only MP3 is played)");
+        if (format >> 4 != 2) tag.fail("sound format {} (only MP3 is played)", {format >> 4});
         if ((format >> 2 & 3) != 3 || !(format & 2)) tag.fail("sound not 44,100 Hz 16-bit");
         auto sound = std::make_shared<SoundAsset>();
         sound->stereo = format & 1;
@@ -122,26 +118,26 @@ private:
     void bitmap(ByteReader& tag) {
         std::uint16_t id = tag.u16();
         std::uint8_t format = tag.u8();
-        if (format != 5) tag.fail("bitmap format " + std::to_string(format) + " (only 32-bit ARGB)");
+        if (format != 5) tag.fail("bitmap format {} (only 32-bit ARGB)", {format});
         int width = tag.u16(), height = tag.u16();
         if (width == 0 || height == 0 || width > MovieReader::kMaxBitmapSide || height > MovieReader::kMaxBitmapSide ||
             std::size_t(width) * height > MovieReader::kMaxBitmapPixels)
-            tag.fail("bitmap size " + std::to_string(width) + " x " + std::to_string(height) + " out of range");
+            tag.fail("bitmap size {} x {} out of range", {width, height});
         std::size_t bytes = std::size_t(width) * height * 4;
         std::span<const std::uint8_t> stream = tag.rest();
         if (!Zlib::plausibleInflatedSize(stream.size(), bytes))
-            tag.fail("bitmap data too short for " + std::to_string(width) + " x " + std::to_string(height));
+            tag.fail("bitmap data too short for {} x {}", {width, height});
         totalBitmapBytes_ += bytes;
         if (totalBitmapBytes_ > MovieReader::kMaxTotalBitmapBytes) tag.fail("bitmaps larger than allowed in all");
 
         std::vector<std::uint8_t> argb(bytes);
-        Zlib::inflateExact(stream, argb.data(), bytes, tag.what() + " bitmap pixels");
+        Zlib::inflateExact(stream, argb.data(), bytes, MovieError::format("{} bitmap pixels", {tag.what()}));
         auto bitmap = std::make_shared<BitmapData>(width, height);
         std::uint32_t* out = bitmap->pixels();
         for (std::size_t i = 0; i < bytes; i += 4) {
             std::uint8_t a = argb[i], r = argb[i + 1], g = argb[i + 2], b = argb[i + 3];
             if (r > a || g > a || b > a)
-                tag.fail("bitmap pixel " + std::to_string(i / 4) + " has colour above its alpha");
+                tag.fail("bitmap pixel {} has colour above its alpha", {i / 4});
             out[i / 4] = std::uint32_t(a) << 24 | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
         }
         add(tag, id, MovieSymbol::Kind::Bitmap).bitmap = std::move(bitmap);
@@ -152,13 +148,13 @@ private:
             std::uint16_t id = tag.u16();
             std::string name = tag.string();
             if (name.empty()) tag.fail("empty class name");
-            if (!classNames_.insert(name).second) tag.fail("class " + name + " bound twice");
+            if (!classNames_.insert(name).second) tag.fail("class {} bound twice", {name});
             if (id == 0) {
                 documentClass_ = name;
                 continue;
             }
             MovieSymbol& s = movie_.symbols[symbolIndex(tag, id)];
-            if (!s.className.empty()) tag.fail("symbol id " + std::to_string(id) + " bound to two classes");
+            if (!s.className.empty()) tag.fail("symbol id {} bound to two classes", {id});
             s.className = std::move(name);
         }
     }
@@ -181,17 +177,15 @@ void walk(std::span<const std::uint8_t> file, Movie& movie, OnTag onTag) {
     ByteReader header(file, "movie header");
     std::span<const std::uint8_t> signature = header.bytes(3);
     if (signature[0] != 'C' || signature[1] != 'W' || signature[2] != 'S')
-        throw MovieError("not a compressed movie file (signature is not CWS)");
+        MovieError::raise("not a compressed movie file (signature is not CWS)");
     movie.version = header.u8();
     std::uint32_t length = header.u32();
     if (length < 8 || length > MovieReader::kMaxFileLength)
-        throw MovieError("movie header: file length " + std::to_string(length) + " outside 8.." +
-                         std::to_string(MovieReader::kMaxFileLength));
+        MovieError::raise("movie header: file length {} outside 8..{}", {length, MovieReader::kMaxFileLength});
     std::span<const std::uint8_t> stream = header.rest();
     std::size_t bodySize = length - 8;
     if (!Zlib::plausibleInflatedSize(stream.size(), bodySize))
-        throw MovieError("movie header: file length " + std::to_string(length) +
-                         " larger than its compressed body can hold");
+        MovieError::raise("movie header: file length {} larger than its compressed body can hold", {length});
     std::vector<std::uint8_t> bodyBytes(bodySize);
     Zlib::inflateExact(stream, bodyBytes.data(), bodySize, "movie body");
 
@@ -200,7 +194,7 @@ void walk(std::span<const std::uint8_t> file, Movie& movie, OnTag onTag) {
     std::int64_t xMin = body.sb(bits), xMax = body.sb(bits), yMin = body.sb(bits), yMax = body.sb(bits);
     constexpr std::int64_t kMaxTwips = MovieReader::kMaxBitmapSide * 20;
     if (xMax - xMin <= 0 || yMax - yMin <= 0 || xMax - xMin > kMaxTwips || yMax - yMin > kMaxTwips)
-        throw MovieError("movie header: stage rectangle out of range");
+        MovieError::raise("movie header: stage rectangle out of range");
     movie.stageWidthTwips = static_cast<int>(xMax - xMin);
     movie.stageHeightTwips = static_cast<int>(yMax - yMin);
     movie.frameRate88 = body.u16();
@@ -208,15 +202,14 @@ void walk(std::span<const std::uint8_t> file, Movie& movie, OnTag onTag) {
 
     for (std::size_t index = 0;; ++index) {
         std::size_t at = body.position();
-        if (body.atEnd()) throw MovieError("movie body ends without an End tag");
+        if (body.atEnd()) MovieError::raise("movie body ends without an End tag");
         std::uint16_t codeAndLength = body.u16();
         std::uint16_t code = codeAndLength >> 6;
         std::size_t size = codeAndLength & 0x3F;
         if (size == 0x3F) size = body.u32();
-        std::string what = tagName(code, index) + " at byte " + std::to_string(8 + at);
-        if (size > body.remaining())
-            throw MovieError(what + ": length " + std::to_string(size) + " runs past the end of the movie");
-        ByteReader tag = body.slice(size, what);
+        std::string what = MovieError::format("tag {} (code {}) at byte {}", {index, code, 8 + at});
+        if (size > body.remaining()) MovieError::raise("{}: length {} runs past the end of the movie", {what, size});
+        ByteReader tag = body.slice(size, std::move(what));
         if (!onTag(code, 8 + at, tag) || code == static_cast<std::uint16_t>(MovieTag::End)) break;
     }
 }

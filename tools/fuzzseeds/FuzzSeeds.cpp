@@ -2,6 +2,7 @@
 
 #include "movie/ByteWriter.h"
 #include "movie/GlyphShape.h"
+#include "movie/MovieDump.h"
 #include "movie/MovieTag.h"
 #include "movie/MovieWriter.h"
 #include "movie/Zlib.h"
@@ -223,6 +224,184 @@ std::vector<std::pair<std::size_t, Bytes>> split(const Bytes& records) {
     return out;
 }
 
+
+// A DefineFont3 record in its fields as they stand: flags, name, the count and offsets as given,
+// then the bytes after the offset table (shapes, codes, layout).
+Bytes rawFont(std::uint16_t id, std::uint8_t flags, const std::string& name, std::uint16_t count,
+              std::initializer_list<std::uint32_t> offsets, const Bytes& afterOffsets) {
+    rt::ByteWriter w;
+    w.u16(id);
+    w.u8(flags);
+    w.u8(1);
+    w.u8(std::uint8_t(name.size()));
+    for (char c : name) w.u8(std::uint8_t(c));
+    w.u16(count);
+    for (std::uint32_t o : offsets) flags & 0x08 ? w.u32(o) : w.u16(std::uint16_t(o));
+    w.bytes(afterOffsets);
+    return tag(Tag::DefineFont3, w.take(), true);
+}
+
+// After the offset table of a one-glyph font with wide codes: the glyph's shape, its code, the
+// ascent, descent, leading, its advance, empty bounds and the kerning count.
+Bytes glyphTail(const Bytes& shape, std::uint16_t pairs = 0) {
+    return join({shape, {0x41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, std::uint8_t(pairs), std::uint8_t(pairs >> 8)}});
+}
+
+// A shape that moves to the largest coordinate its 31-bit field holds, then one step further.
+Bytes farOutShape() {
+    rt::ByteWriter s;
+    s.u8(0x10);
+    s.ub(1, 0);
+    s.ub(5, 0x01);  // move-to
+    s.ub(5, 31);
+    s.sb(31, (1 << 30) - 1);
+    s.sb(31, 0);
+    s.ub(2, 0b11);  // straight edge, horizontal, 8 bits
+    s.ub(4, 6);
+    s.ub(2, 0);
+    s.sb(8, 100);
+    s.ub(6, 0);
+    s.alignToByte();
+    return s.take();
+}
+
+Bytes bitmapRecord(std::uint16_t id, std::uint8_t format, std::uint16_t width, std::uint16_t height, const Bytes& stream) {
+    rt::ByteWriter w;
+    w.u16(id);
+    w.u8(format);
+    w.u16(width);
+    w.u16(height);
+    w.bytes(stream);
+    return tag(Tag::DefineBitsLossless2, w.take(), true);
+}
+
+Bytes soundRecord(std::uint16_t id, std::uint8_t format, std::uint32_t samples, std::size_t mp3Bytes) {
+    rt::ByteWriter w;
+    w.u16(id);
+    w.u8(format);
+    w.u32(samples);
+    w.s16(0);
+    w.bytes(Bytes(mp3Bytes, 0x55));
+    return tag(Tag::DefineSound, w.take());
+}
+
+// A compressed movie ("CWS") of the given body bytes (stage rectangle onwards) and claimed length.
+Bytes compressedMovie(const Bytes& body, std::uint32_t length) {
+    rt::ByteWriter w;
+    for (char c : std::string("CWS")) w.u8(std::uint8_t(c));
+    w.u8(14);
+    w.u32(length);
+    w.bytes(rt::Zlib::deflate(body));
+    return w.take();
+}
+
+// The body of a small valid movie, from its stage rectangle to its End tag.
+Bytes validBody() {
+    Bytes f = framed({});
+    return Bytes(f.begin() + 8, f.end());
+}
+
+// An uncompressed movie whose body after the eight header bytes is given as it stands.
+Bytes rawBody(const Bytes& body) {
+    return join({{'F', 'W', 'S', 14, 0, 0, 0, 0}, body});
+}
+
+Bytes stage(int bits, std::initializer_list<std::int32_t> rect) {
+    rt::ByteWriter w;
+    w.ub(5, std::uint32_t(bits));
+    for (std::int32_t v : rect) w.sb(bits, v);
+    w.alignToByte();
+    return w.take();
+}
+
+}  // namespace
+
+std::vector<FuzzSeeds::Broken> FuzzSeeds::broken() {
+    const Bytes body = validBody();
+    const auto length = std::uint32_t(8 + body.size());
+    const Bytes dot = rt::Zlib::deflate(Bytes{0xFF, 1, 2, 3});
+    const Bytes glyph = {0x10, 0x00};
+    auto withClasses = [](const Bytes& definitions, std::uint16_t id) { return framed(definitions, {{id, "Assets_x"}}); };
+    const Bytes good = compressedMovie(body, length);
+    Bytes wrongSignature = good;
+    wrongSignature[0] = 'Z';
+    Bytes notZlib = good;
+    notZlib[8] ^= 0xFF;
+    notZlib[9] ^= 0xFF;
+    Bytes endsEarly = good;
+    endsEarly.resize(endsEarly.size() - 6);
+    return {
+        // The header and the compressed body.
+        {"error-header-cut.swf", {'C', 'W', 'S', 14, 0x20, 0}, "movie header"},
+        {"error-signature.swf", wrongSignature, "signature is not CWS"},
+        {"error-length-below-8.swf", compressedMovie(body, 7), "outside 8.."},
+        {"error-length-above-cap.swf", compressedMovie(body, (64u << 20) + 1), "outside 8.."},
+        {"error-length-beyond-body.swf", compressedMovie(body, 40u << 20), "larger than its compressed body"},
+        {"error-length-longer-than-body.swf", compressedMovie(body, length + 100), "expected"},
+        {"error-length-shorter-than-body.swf", compressedMovie(body, length - 10), "more than"},
+        {"error-body-not-zlib.swf", notZlib, "corrupt"},
+        {"error-body-ends-early.swf", endsEarly, "ends early"},
+        // The body's framing.
+        {"error-stage-cut.swf", rawBody({0x70}), "bit field runs past the end"},
+        {"error-stage-empty.swf", rawBody(stage(5, {0, 0, 0, 0})), "stage rectangle"},
+        {"error-stage-negative.swf", rawBody(join({stage(15, {6400, 0, 0, 4000}), {0, 0x18, 1, 0, 0, 0}})), "stage rectangle"},
+        {"error-stage-too-tall.swf", rawBody(join({stage(20, {0, 6400, 0, 200000}), {0, 0x18, 1, 0, 0, 0}})), "stage rectangle"},
+        {"error-frame-count-cut.swf", rawBody(join({stage(14, {0, 6400, 0, 4000}), {0, 0x18, 1}})), "needs 2 more bytes"},
+        {"error-no-end-tag.swf", rawBody(join({stage(14, {0, 6400, 0, 4000}), {0, 0x18, 1, 0}, tag(Tag::FrameLabel, text("Doc"))})), "without an End tag"},
+        {"error-tag-header-cut.swf", rawBody(join({stage(14, {0, 6400, 0, 4000}), {0, 0x18, 1, 0, 0x40}})), "needs 2 more bytes"},
+        {"error-long-length-cut.swf", rawBody(join({stage(14, {0, 6400, 0, 4000}), {0, 0x18, 1, 0, 0xFF, 0x0A, 4, 0}})), "needs 4 more bytes"},
+        {"error-short-tag-past-end.swf", rawBody(join({stage(14, {0, 6400, 0, 4000}), {0, 0x18, 1, 0, 0x08, 0x0B, 'D', 0}})), "runs past the end"},
+        {"error-long-tag-past-end.swf", rawBody(join({stage(14, {0, 6400, 0, 4000}), {0, 0x18, 1, 0, 0xFF, 0x0A, 0xF0, 0xFF, 0xFF, 0xFF, 'x'}})), "runs past the end"},
+        {"error-no-document-class.swf", movie(tag(Tag::End, {})), "names no document class"},
+        {"error-string-without-zero.swf", movie(join({tag(Tag::FrameLabel, {'D', 'o', 'c'}), tag(Tag::End, {})})), "terminating zero"},
+        // Symbols and classes.
+        {"error-symbol-id-0.swf", framed(bitmapRecord(0, 5, 1, 1, dot)), "symbol id 0 is reserved"},
+        {"error-symbol-defined-twice.swf", framed(join({bitmapRecord(1, 5, 1, 1, dot), sound(1, false)})), "defined twice"},
+        {"error-class-for-undefined-id.swf", withClasses({}, 7), "symbol id 7 that no tag defines"},
+        {"error-export-of-undefined-id.swf", framed(exports({{9, "Assets_x"}})), "symbol id 9 that no tag defines"},
+        {"error-class-name-empty.swf", framed(bitmapRecord(1, 5, 1, 1, dot), {{1, ""}}), "empty class name"},
+        {"error-class-bound-twice.swf", framed(join({bitmapRecord(1, 5, 1, 1, dot), bitmapRecord(2, 5, 1, 1, dot)}), {{1, "Assets_x"}, {2, "Assets_x"}}), "bound twice"},
+        {"error-symbol-bound-to-two-classes.swf", framed(bitmapRecord(1, 5, 1, 1, dot), {{1, "Assets_x"}, {1, "Assets_y"}}), "bound to two classes"},
+        {"error-font-name-for-a-bitmap.swf", framed(join({bitmapRecord(1, 5, 1, 1, dot), tag(Tag::DefineFontName, {1, 0, 'n', 0, 0})})), "is not a font"},
+        {"error-align-zones-for-undefined-id.swf", framed(tag(Tag::DefineFontAlignZones, {4, 0, 0})), "symbol id 4 that no tag defines"},
+        // Sounds.
+        {"error-sound-not-mp3.swf", withClasses(soundRecord(1, 0x3E, 0, 48), 1), "sound format 3"},
+        {"error-sound-rate.swf", withClasses(soundRecord(1, 0x2A, 0, 48), 1), "44,100 Hz"},
+        {"error-sound-8-bit.swf", withClasses(soundRecord(1, 0x2D, 0, 48), 1), "44,100 Hz"},
+        {"error-sound-sample-count.swf", withClasses(soundRecord(1, 0x2E, 0xFFFFFFFF, 48), 1), "sample count"},
+        // Bitmaps.
+        {"error-bitmap-format-4.swf", withClasses(bitmapRecord(1, 4, 1, 1, dot), 1), "bitmap format 4"},
+        {"error-bitmap-width-0.swf", withClasses(bitmapRecord(1, 5, 0, 5, dot), 1), "out of range"},
+        {"error-bitmap-height-0.swf", withClasses(bitmapRecord(1, 5, 5, 0, dot), 1), "out of range"},
+        {"error-bitmap-too-wide.swf", withClasses(bitmapRecord(1, 5, 9000, 1, dot), 1), "out of range"},
+        {"error-bitmap-too-tall.swf", withClasses(bitmapRecord(1, 5, 1, 9000, dot), 1), "out of range"},
+        {"error-bitmap-too-many-pixels.swf", withClasses(bitmapRecord(1, 5, 8000, 8000, dot), 1), "out of range"},
+        {"error-bitmap-data-too-short.swf", withClasses(bitmapRecord(1, 5, 4000, 4000, dot), 1), "too short"},
+        {"error-bitmap-data-shorter.swf", withClasses(bitmapRecord(1, 5, 2, 1, dot), 1), "holds 4 bytes, 8 expected"},
+        {"error-bitmap-data-longer.swf", withClasses(bitmapRecord(1, 5, 1, 1, rt::Zlib::deflate(Bytes(8, 0))), 1), "more than the 4 bytes"},
+        {"error-bitmap-red-above-alpha.swf", withClasses(bitmapRecord(1, 5, 1, 1, rt::Zlib::deflate(Bytes{0x10, 0x11, 0, 0})), 1), "colour above its alpha"},
+        {"error-bitmap-green-above-alpha.swf", withClasses(bitmapRecord(1, 5, 1, 1, rt::Zlib::deflate(Bytes{0x10, 0, 0x11, 0})), 1), "colour above its alpha"},
+        {"error-bitmap-blue-above-alpha.swf", withClasses(bitmapRecord(1, 5, 2, 1, rt::Zlib::deflate(Bytes{0xFF, 0, 0, 0, 0x10, 0, 0, 0x11})), 1), "pixel 1 has colour above"},
+        // Fonts and glyphs.
+        {"error-font-offset-outside.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 900}, glyphTail(glyph)), 1), "offset 900 outside the tag"},
+        {"error-font-offset-in-table.swf", withClasses(rawFont(1, 0x84, "F", 1, {2, 6}, glyphTail(glyph)), 1), "offset 2 outside the tag"},
+        {"error-font-code-table-before-glyph.swf", withClasses(rawFont(1, 0x84, "F", 1, {6, 4}, glyphTail(glyph)), 1), "offset 4 outside the tag"},
+        {"error-font-wide-offset-outside.swf", withClasses(rawFont(1, 0x8C, "F", 1, {8, 0x10000}, glyphTail(glyph)), 1), "offset 65536 outside"},
+        {"error-font-count-beyond-table.swf", withClasses(rawFont(1, 0x84, "F", 60000, {4, 6}, glyphTail(glyph)), 1), "offset table"},
+        {"error-font-name-cut.swf", withClasses(tag(Tag::DefineFont3, {1, 0, 0x84, 1, 40, 'F'}, true), 1), "needs 40 more bytes"},
+        {"error-font-glyph-without-end.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 5}, glyphTail({0x10})), 1), "glyph 0"},
+        {"error-font-glyph-new-styles.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 6}, glyphTail({0x10, 0x40})), 1), "new styles"},
+        {"error-font-glyph-far-out.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, std::uint32_t(4 + farOutShape().size())}, glyphTail(farOutShape())), 1), "coordinate out of range"},
+        {"error-font-codes-cut.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 6}, {0x10, 0x00, 0x41}), 1), "code table"},
+        {"error-font-layout-cut.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 6}, {0x10, 0x00, 0x41, 0, 0, 0}), 1), "code table"},
+        {"error-font-bounds-cut.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 6}, {0x10, 0x00, 0x41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8}), 1), "bit field runs past the end"},
+        {"error-font-kerning-beyond.swf", withClasses(rawFont(1, 0x84, "F", 1, {4, 6}, glyphTail(glyph, 0xFF)), 1), "code table"},
+        {"error-font-kerning-cut.swf", withClasses(rawFont(1, 0x80, "F", 1, {4, 6}, {0x10, 0x00, 0x41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 'A', 'A', 0}), 1), "needs 4 more bytes"},
+        {"error-font-defined-twice.swf", framed(join({rawFont(1, 0x84, "F", 0, {2}, {0, 0, 0, 0, 0, 0, 0, 0, 0}), rawFont(1, 0x84, "F", 0, {2}, {0, 0, 0, 0, 0, 0, 0, 0, 0})})), "defined twice"},
+    };
+}
+
+namespace {
 }  // namespace
 
 std::vector<std::pair<std::string, Bytes>> FuzzSeeds::truncations() {
@@ -261,6 +440,13 @@ std::vector<std::pair<std::string, Bytes>> FuzzSeeds::all() {
     for (std::uint8_t flags : {0x84, 0x80, 0x04, 0x00, 0x8C, 0x0C, 0xC4, 0xA4, 0x94, 0x86, 0x85})
         seeds.emplace_back("font-flags-" + hex(flags) + ".swf",
                            framed(join({font(1, flags), fontParts(1)}), {{1, "Assets_feedFont"}}));
+    // Fonts at their edges that still read: no glyphs, an empty name, a name cut at a zero byte,
+    // no kerning pairs, wide codes and wide offsets with layout.
+    seeds.emplace_back("font-without-glyphs.swf",
+                       framed(rawFont(1, 0x84, "", 0, {2}, {0, 0, 0, 0, 0, 0, 0, 0}), {{1, "Assets_feedFont"}}));
+    seeds.emplace_back("font-name-with-zero.swf",
+                       framed(rawFont(1, 0x80, std::string("FE\0D", 4), 1, {4, 6}, glyphTail({0x10, 0x00})), {{1, "Assets_feedFont"}}));
+    for (auto& b : broken()) seeds.emplace_back(std::move(b.name), std::move(b.bytes));
     seeds.emplace_back("everything.swf", framed(join({header(), sound(1, false), sound(2, true), bitmap(3, 5), font(4, 0x84),
                                                       fontParts(4), bitmap(5, 5),
                                                       exports({{1, "Assets_beep"}, {2, "Assets_music"}})}),

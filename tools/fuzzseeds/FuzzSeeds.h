@@ -12,8 +12,19 @@ namespace fuzzseeds {
 class FuzzSeeds {
 public:
     using Bytes = std::vector<std::uint8_t>;
-    // File name and content of every seed.
+    // A seed the reader must refuse, with a part of the error it gives.
+    struct Broken {
+        std::string name;
+        Bytes bytes;
+        std::string message;
+    };
+
+    // File name and content of every seed: the movies above and the broken ones.
     static std::vector<std::pair<std::string, Bytes>> all();
+    // One movie for each error the reader gives (the header, the body's framing, each tag kind's
+    // checks, each font and glyph check), so that the fuzzer starts beside every error path.
+    // Those that start "FWS" are compressed before they are read, as the fuzzer does.
+    static std::vector<Broken> broken();
     // The movie that holds every kind of tag once more for each tag and each length its body may
     // be cut to: every field of every record ends the tag once. Too many to commit; long runs
     // start from them (scripts/fuzz.sh).
