@@ -7,12 +7,15 @@
 # scripts/sanitize-leaks.supp, each entry with its reason.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# Warnings stay warnings here: the instrumented code at -O1 gives GCC's flow warnings
+# (maybe-uninitialized) false positives that the normal build, where they are errors, does not.
+unset CI
 build="${SANITIZE_BUILD_DIR:-${BUILD_DIR:-$here/build}-sanitize}"
 # Line tables only (-g1): enough for the reports' file and line, and a quicker build.
 flags="-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DBUILD_BENCHMARKS=OFF -DBUILD_MOVIE_FUZZER=OFF >/dev/null
+  -DBUILD_BENCHMARKS=OFF -DBUILD_MOVIE_FUZZER=OFF -DWARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1"

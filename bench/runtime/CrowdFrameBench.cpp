@@ -4,6 +4,10 @@
 // way (setTransform + drawImage per figure, CompositionMode_Multiply for the overlay, one scaled
 // drawImage to present). The QPainter way gets its tints for free: its figures are tinted once
 // at set-up, while the runtime tints every pixel as it draws.
+//
+// The still crowd draws the same figures the same way every frame, which the runtime's raster
+// cache serves from samples kept; the moving crowd turns and shifts every figure by a fraction of
+// a pixel each frame, so that every figure is sampled anew, as in a scene where all walk.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -61,11 +65,24 @@ QImage asImage(const rt::BitmapData& b) {
         .copy();
 }
 
-void BM_CrowdFrame(benchmark::State& state) {
+// Frame `frame` of a crowd: still, or every figure turned and moved a little further each frame.
+std::vector<Figure> crowdAt(const std::vector<Figure>& start, bool moving, int frame) {
+    std::vector<Figure> figures = start;
+    if (moving)
+        for (Figure& f : figures) {
+            f.x += 0.37 * (frame % 64);
+            f.angle += 0.001 * (frame % 64);
+        }
+    return figures;
+}
+
+void crowdFrame(benchmark::State& state, bool moving) {
     const rt::BitmapData figure = figurePicture(), overlay = overlayPicture();
-    const std::vector<Figure> figures = crowd();
+    const std::vector<Figure> start = crowd();
     rt::BitmapData stage(kStageW, kStageH), present;
+    int frame = 0;
     for (auto _ : state) {
+        const std::vector<Figure> figures = crowdAt(start, moving, frame++);
         stage.fillRect({0, 0, kStageW, kStageH}, 0xFF3A5F3A);
         for (const Figure& f : figures) {
             rt::Matrix m;
@@ -81,18 +98,20 @@ void BM_CrowdFrame(benchmark::State& state) {
     }
 }
 
-void BM_CrowdFrameQPainterNaive(benchmark::State& state) {
+void crowdFrameQPainter(benchmark::State& state, bool moving) {
     const QImage overlay = asImage(overlayPicture());
-    const std::vector<Figure> figures = crowd();
+    const std::vector<Figure> start = crowd();
     std::vector<QImage> tinted;
-    for (const Figure& f : figures) {
+    for (const Figure& f : start) {
         rt::BitmapData t(kFigureW, kFigureH);
         t.draw(figurePicture(), rt::Matrix{}, rt::ColorTransform::fromTint(f.tint, 1));
         tinted.push_back(asImage(t));
     }
     QImage stage(kStageW, kStageH, QImage::Format_ARGB32_Premultiplied);
     QImage present(kStageW * kZoom, kStageH * kZoom, QImage::Format_ARGB32_Premultiplied);
+    int frame = 0;
     for (auto _ : state) {
+        const std::vector<Figure> figures = crowdAt(start, moving, frame++);
         QPainter p(&stage);
         p.fillRect(stage.rect(), QColor(0x3A, 0x5F, 0x3A));
         for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -116,8 +135,15 @@ void BM_CrowdFrameQPainterNaive(benchmark::State& state) {
     }
 }
 
+void BM_CrowdFrame(benchmark::State& state) { crowdFrame(state, false); }
+void BM_CrowdFrameQPainterNaive(benchmark::State& state) { crowdFrameQPainter(state, false); }
+void BM_MovingCrowdFrame(benchmark::State& state) { crowdFrame(state, true); }
+void BM_MovingCrowdFrameQPainterNaive(benchmark::State& state) { crowdFrameQPainter(state, true); }
+
 BENCHMARK(BM_CrowdFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
 BENCHMARK(BM_CrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_MovingCrowdFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_MovingCrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
 
 }  // namespace
 
@@ -125,6 +151,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter report;
     report.compare("BM_CrowdFrame", "BM_CrowdFrameQPainterNaive");
+    report.compare("BM_MovingCrowdFrame", "BM_MovingCrowdFrameQPainterNaive");
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,8 @@
-// Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame and of one
-// presented frame (drawn, then enlarged to the stage size), each presented frame next to its drawn
-// frame, and the enlargement next to memcpy of the same bytes. Each screen is reached the way a
+// Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame, of one
+// presented frame (drawn, then enlarged to the stage size) and of one played frame (presented after
+// the frame's logic steps, so that what moves is drawn anew), each presented frame next to its
+// drawn frame and each played frame next to its presented one, and the enlargement next to memcpy
+// of the same bytes. Each screen is reached the way a
 // player reaches it: the movie's document class created by name, with the random source seeded,
 // and the screens' own buttons clicked. A screen is built once and kept for its three measures.
 #include <benchmark/benchmark.h>
@@ -139,8 +141,14 @@ std::vector<Screen> screens() {
     return list;
 }
 
-// The screen last built, kept while its measures run one after another.
+// The screen last built, kept while its measures run one after another. It is main's and goes
+// before the runtime context whose mixer its runner uses.
 struct Shown {
+    Shown() = default;
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+    ~Shown() { drop(); }
+
     const Screen* screen = nullptr;
     Runner runner;
 
@@ -166,10 +174,8 @@ struct Shown {
     }
 };
 
-Shown shown;
-
-void measureStep(benchmark::State& state, const Screen* screen) {
-    rt::HeadlessRunner* runner = shown.show(*screen, state);
+void measureStep(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
     if (!runner) return;
     for (auto _ : state) {
         if (screen->hold) screen->hold();
@@ -177,19 +183,37 @@ void measureStep(benchmark::State& state, const Screen* screen) {
     }
 }
 
-void measureFrame(benchmark::State& state, const Screen* screen) {
-    rt::HeadlessRunner* runner = shown.show(*screen, state);
+void measureFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
     if (!runner) return;
     for (auto _ : state) runner->render();
 }
 
 // Drawn, then enlarged whole the way the window does it for a frame that changed everywhere (a
 // frame that did not change is not enlarged at all).
-void measurePresentedFrame(benchmark::State& state, const Screen* screen) {
-    rt::HeadlessRunner* runner = shown.show(*screen, state);
+void measurePresentedFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
     if (!runner) return;
     rt::Presenter presenter;
     for (auto _ : state) {
+        runner->render();
+        benchmark::DoNotOptimize(presenter.present(runner->root().screen(), runner->root().zoom()).constBits());
+    }
+}
+
+// A frame as the game shows it while playing: two logic steps (the steps of one frame at 30 frames
+// a second, not timed), then drawn and enlarged, so that whatever moves is drawn anew.
+void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
+    if (!runner) return;
+    rt::Presenter presenter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 2; ++i) {
+            if (screen->hold) screen->hold();
+            runner->step();
+        }
+        state.ResumeTiming();
         runner->render();
         benchmark::DoNotOptimize(presenter.present(runner->root().screen(), runner->root().zoom()).constBits());
     }
@@ -215,13 +239,19 @@ void measureMemcpy(benchmark::State& state, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const std::vector<Screen> all = screens();
+    // Each screen installs its own game's movie; the first game's is the one installed at start.
+    MovieBench bench("screens_bench", VARKOVIA_TIMES_MOVIE);
+    if (!bench.ready()) return 1;
+    const std::vector<Screen> all = screens();
+    Shown shown;
     RatioReporter report;
     for (const Screen& screen : all) {
-        benchmark::RegisterBenchmark((screen.name + "/step").c_str(), measureStep, &screen);
-        benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &screen);
-        benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/step").c_str(), measureStep, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen);
         report.compare(screen.name + "/presented", screen.name + "/frame");
+        report.compare(screen.name + "/played", screen.name + "/presented");
     }
     for (const auto& [game, width, height] : {std::tuple{"Times", 540, 320}, std::tuple{"Corvalis", 450, 380}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
@@ -230,8 +260,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(copy.c_str(), measureMemcpy, width, height);
         report.compare(enlarge, copy);
     }
-    // Each screen installs its own game's movie; the first game's is the one installed at start.
-    const int result = runBenchmarksWithMovie("screens_bench", VARKOVIA_TIMES_MOVIE, argc, argv, &report);
-    shown.drop();
-    return result;
+    return bench.run(argc, argv, &report);
 }

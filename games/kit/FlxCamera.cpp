@@ -27,7 +27,7 @@ void FlxCamera::beginFrame(bool holdBack) {
     calls_.clear();
     inFrame_ = true;
     broken_ = false;
-    holding_ = holdBack && drawnStamp_ != 0 && buffer.stamp() == drawnStamp_;
+    holding_ = holdBack && drawnStamp_ != 0 && buffer.generation() == drawnStamp_;
 }
 
 bool FlxCamera::endFrame() {
@@ -36,12 +36,12 @@ bool FlxCamera::endFrame() {
     if (holding_) {
         holding_ = false;
         for (const DrawCall& call : calls_) {
-            if (call.source && call.source->stamp() != call.stamp) broken_ = true;
+            if (call.source && call.source->generation() != call.stamp) broken_ = true;
             run(call);
         }
     }
     lastCalls_.swap(calls_);
-    drawnStamp_ = broken_ ? 0 : buffer.stamp();
+    drawnStamp_ = broken_ ? 0 : buffer.generation();
     return !broken_;
 }
 
@@ -61,7 +61,7 @@ void FlxCamera::add(const DrawCall& call) {
     // The frame differs from here on: the calls held back are drawn first.
     holding_ = false;
     for (const DrawCall& held : calls_) {
-        if (held.source && held.source->stamp() != held.stamp) broken_ = true;
+        if (held.source && held.source->generation() != held.stamp) broken_ = true;
         run(held);
     }
 }
@@ -90,11 +90,11 @@ void FlxCamera::drawRect(const rt::IntRect& rect, std::uint32_t color) {
 }
 
 void FlxCamera::copyPixels(const rt::BitmapData& source, int x, int y) {
-    add({DrawCall::Kind::Copy, &source, source.stamp(), {x, y, 0, 0}, 0, {}, {}, false});
+    add({DrawCall::Kind::Copy, &source, source.generation(), {x, y, 0, 0}, 0, {}, {}, false});
 }
 
 void FlxCamera::draw(const rt::BitmapData& source, const rt::Matrix& matrix, rt::BlendMode blend, bool smoothing) {
-    add({DrawCall::Kind::Draw, &source, source.stamp(), {}, 0, matrix, blend, smoothing});
+    add({DrawCall::Kind::Draw, &source, source.generation(), {}, 0, matrix, blend, smoothing});
 }
 
 void FlxCamera::fade(std::uint32_t color, double duration, std::function<void()> onComplete, bool force) {

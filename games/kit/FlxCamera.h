@@ -10,7 +10,7 @@ namespace kit {
 // The logical screen: the buffer sprites draw into (presented enlarged by zoom) and its fade.
 // Everything drawn into it goes through the calls below. Between beginFrame() and endFrame() they
 // are also written down; while a frame repeats the last one call for call, with the same pictures
-// (BitmapData::stamp) and an untouched buffer, nothing is drawn and the buffer keeps its stamp.
+// (BitmapData::generation) and an untouched buffer, nothing is drawn and the buffer keeps its generation.
 // At the first difference the calls held back are drawn and drawing goes on as usual.
 class FlxCamera {
 public:
@@ -44,7 +44,7 @@ private:
     struct DrawCall {
         enum class Kind { Fill, Rect, Copy, Draw } kind;
         const rt::BitmapData* source = nullptr;
-        std::uint64_t stamp = 0;  // the source's pixels when the call was made
+        std::uint64_t stamp = 0;  // the source's generation when the call was made
         rt::IntRect rect;         // Rect: the rectangle; Copy: x, y
         std::uint32_t color = 0;
         rt::Matrix matrix;
@@ -59,7 +59,7 @@ private:
     bool inFrame_ = false;
     bool holding_ = false;   // every call so far repeats the last frame's and was held back
     bool broken_ = false;
-    std::uint64_t drawnStamp_ = 0;  // the buffer's stamp after the last frame drawn
+    std::uint64_t drawnStamp_ = 0;  // the buffer's generation after the last frame drawn
     std::uint32_t fadeColor_ = 0;
     double fadeDuration_ = 0;
     double fadeAlpha_ = 0;

@@ -1,6 +1,7 @@
 #include "BitmapData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,15 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, pixel::premultiply(fill));
+}
+
+std::uint64_t BitmapData::generation() const {
+    static std::atomic<std::uint64_t> last{0};
+    if (changed_) {
+        generation_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+        changed_ = false;
+    }
+    return generation_;
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {

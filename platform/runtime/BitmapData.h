@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ColorTransform.h"
-#include "ContentStamp.h"
 #include "Matrix.h"
 
 namespace rt {
@@ -36,18 +35,22 @@ public:
     int height() const { return height_; }
     bool isNull() const { return width_ == 0 || height_ == 0; }
 
-    // Writable access counts as a change of the pixels (stamp()); write through the pointer
-    // before the stamp is read again.
+    // Writing access: the pointer is for writing until the next other call on this bitmap (the
+    // access itself is what marks the pixels changed).
     std::uint32_t* pixels() {
-        stamp_.touch();
+        changed_ = true;
         return pixels_.data();
     }
     const std::uint32_t* pixels() const { return pixels_.data(); }
     std::uint32_t* scanLine(int y) {
-        stamp_.touch();
+        changed_ = true;
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
     const std::uint32_t* scanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+    // A number for the pixels as they are: it changes whenever they may have changed (any writing
+    // access) and is never given to other pixels, except to a copy of these.
+    std::uint64_t generation() const;
 
     // Unpremultiplied 0xAARRGGBB; outside the bitmap: 0.
     std::uint32_t getPixel32(int x, int y) const;
@@ -79,16 +82,16 @@ public:
     // A copy of a sub-rectangle.
     BitmapData copyRect(const IntRect& rect) const;
 
-    bool operator==(const BitmapData& other) const = default;
-
-    // Names the current pixels: unchanged while nothing writes to them (ContentStamp).
-    std::uint64_t stamp() const { return stamp_.get(); }
+    bool operator==(const BitmapData& other) const {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
-    ContentStamp stamp_;
+    mutable std::uint64_t generation_ = 0;
+    mutable bool changed_ = true;
 };
 
 }  // namespace rt

@@ -1,18 +1,21 @@
 #include "BitmapDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "PixelOps.h"
+#include "SpriteRasterCache.h"
 
 namespace rt {
 namespace {
 
-// The destination pixels that can be touched: the bounds of the transformed source rectangle,
-// clipped.
-IntRect touchedArea(const BitmapData& dst, const IntRect& source, const Matrix& matrix, const IntRect* clip) {
+// The pixels the transformed source rectangle lies on: the bounds of its corners, in whole pixels.
+IntRect transformedBounds(const IntRect& source, const Matrix& matrix) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     const double x0 = source.x, y0 = source.y, x1 = source.right(), y1 = source.bottom();
     for (const Point corner : {Point{x0, y0}, Point{x1, y0}, Point{x0, y1}, Point{x1, y1}}) {
@@ -27,7 +30,12 @@ IntRect touchedArea(const BitmapData& dst, const IntRect& source, const Matrix& 
     area.y = static_cast<int>(std::floor(std::clamp(minY, -lim, lim)));
     area.width = static_cast<int>(std::ceil(std::clamp(maxX, -lim, lim))) - area.x;
     area.height = static_cast<int>(std::ceil(std::clamp(maxY, -lim, lim))) - area.y;
-    area = area.intersected({0, 0, dst.width(), dst.height()});
+    return area;
+}
+
+// The destination pixels that can be touched: the transformed bounds, clipped.
+IntRect touchedArea(const BitmapData& dst, const IntRect& source, const Matrix& matrix, const IntRect* clip) {
+    const IntRect area = transformedBounds(source, matrix).intersected({0, 0, dst.width(), dst.height()});
     return clip ? area.intersected(*clip) : area;
 }
 
@@ -175,30 +183,81 @@ IntRect visibleBounds(const BitmapData& src) {
     return {left, top, right - left, bottom - top};
 }
 
+// visibleBounds of a picture, remembered by its generation: a picture drawn every frame is scanned
+// once.
+IntRect knownVisibleBounds(const BitmapData& src) {
+    struct Known {
+        std::uint64_t generation = 0;  // none is 0
+        IntRect bounds;
+    };
+    thread_local std::array<Known, 512> known;
+    const std::uint64_t generation = src.generation();
+    Known& k = known[generation % known.size()];
+    if (k.generation != generation) k = {generation, visibleBounds(src)};
+    return k.bounds;
+}
+
+// Where a drawing lands: the matrix split into its linear part with the fractional part of its
+// translation, and the whole part of its translation. Sample positions are worked out from the
+// first and the destination pixel's offset from the second, so a picture moved by whole pixels
+// samples exactly the same pixels, moved.
+struct Placement {
+    Matrix linear;  // a, b, c, d, and tx, ty in [0, 1)
+    std::int64_t x = 0, y = 0;
+
+    static std::optional<Placement> of(const Matrix& m) {
+        // Beyond 2^52 a double has no fractional part; far sooner the picture is off any bitmap.
+        constexpr double kFar = 4503599627370496.0;
+        if (!(std::abs(m.tx) < kFar) || !(std::abs(m.ty) < kFar)) return std::nullopt;
+        const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        return Placement{{m.a, m.b, m.c, m.d, m.tx - ix, m.ty - iy}, std::int64_t(ix), std::int64_t(iy)};
+    }
+};
+
+// Fixed-point source position of the centre of destination pixel (x, y): exactly
+// base + (x - place.x) * perX + (y - place.y) * perY, or nothing when out of range.
+std::optional<std::int64_t> anchored(std::int64_t base, std::int64_t perX, std::int64_t perY, const Placement& place,
+                                     std::int64_t x, std::int64_t y) {
+    const __int128 p = __int128(base) + __int128(x - place.x) * perX + __int128(y - place.y) * perY;
+    constexpr __int128 kLimit = __int128(1) << 62;
+    if (p > kLimit || p < -kLimit) return std::nullopt;
+    return static_cast<std::int64_t>(p);
+}
+
+// A span loop that stores the samples as they are: the samples kept for later draws.
+struct StoreSamples {
+    static void span(const std::uint32_t* s, std::uint32_t* d, int n) { std::copy_n(s, n, d); }
+};
+
 // Draws the `visible` rectangle of src (pixels outside it are clear or not wanted).
 template <class Blend>
-void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, const Matrix& inv,
+void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, const Placement& place,
               const pixel::Tint& tint, const IntRect& area, bool smoothing) {
+    const std::optional<Matrix> inverse = place.linear.inverted();
+    if (!inverse) return;
+    const Matrix& inv = *inverse;
     thread_local std::vector<std::uint32_t> span;
     span.resize(static_cast<std::size_t>(area.width));
     const bool tinted = !tint.isIdentity();
     auto fixed = [](double v) { return floorToInt(v * kOne + 0.5); };
-    // Source position of the centre of the area's top-left pixel, and the steps.
-    const double cx = area.x + 0.5, cy = area.y + 0.5;
-    const std::int64_t u0 = fixed(inv.a * cx + inv.c * cy + inv.tx), v0 = fixed(inv.b * cx + inv.d * cy + inv.ty);
+    // Source position of the centre of the placement's pixel, and the steps; then of the centre of
+    // the area's top-left pixel.
     const std::int64_t duX = fixed(inv.a), dvX = fixed(inv.b), duY = fixed(inv.c), dvY = fixed(inv.d);
-    AxisSpan uSpan(u0 - (std::int64_t(visible.x) << kFractionBits), duY, duX, std::int64_t(visible.width) << kFractionBits);
-    AxisSpan vSpan(v0 - (std::int64_t(visible.y) << kFractionBits), dvY, dvX, std::int64_t(visible.height) << kFractionBits);
+    const std::optional<std::int64_t> u0 = anchored(fixed(0.5 * inv.a + 0.5 * inv.c + inv.tx), duX, duY, place, area.x, area.y);
+    const std::optional<std::int64_t> v0 = anchored(fixed(0.5 * inv.b + 0.5 * inv.d + inv.ty), dvX, dvY, place, area.x, area.y);
+    if (!u0 || !v0) return;
+    AxisSpan uSpan(*u0 - (std::int64_t(visible.x) << kFractionBits), duY, duX, std::int64_t(visible.width) << kFractionBits);
+    AxisSpan vSpan(*v0 - (std::int64_t(visible.y) << kFractionBits), dvY, dvX, std::int64_t(visible.height) << kFractionBits);
     // A whole-pixel shift reads source rows as they are.
     const bool shiftOnly = !smoothing && !tinted && inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 &&
-                           inv.tx == std::floor(inv.tx) && inv.ty == std::floor(inv.ty);
+                           place.linear.tx == 0 && place.linear.ty == 0;
     for (int row = 0; row < area.height; ++row) {
         std::int64_t lo = 0, hi = area.width;
         uSpan.clip(lo, hi);
         vSpan.clip(lo, hi);
         const int n = static_cast<int>(hi - lo);
         if (n <= 0) continue;
-        const std::int64_t uf = u0 + row * duY + lo * duX, vf = v0 + row * dvY + lo * dvX;
+        const std::int64_t uf = *u0 + row * duY + lo * duX, vf = *v0 + row * dvY + lo * dvX;
         std::uint32_t* out = dst.scanLine(area.y + row) + area.x + lo;
         const std::uint32_t* samples = span.data();
         if (shiftOnly) {
@@ -217,7 +276,141 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
     }
 }
 
+// Draws through the placement with the blend mode's span loop.
+template <class Blend>
+void drawPlaced(BitmapData& dst, const BitmapData& src, const IntRect& visible, const Placement& place,
+                pixel::Tint tint, const IntRect& area, bool smoothing) {
+    // An enlarged picture is tinted once, source pixel by source pixel, instead of once per
+    // destination pixel. The copy keeps its storage between draws.
+    const BitmapData* source = &src;
+    thread_local BitmapData tinted;
+    if (!tint.isIdentity() && std::abs(place.linear.determinant()) >= 1) {
+        tinted = src;
+        tint.applySpan(tinted.pixels(), src.width() * src.height());
+        tint = {};
+        source = &tinted;
+    }
+    drawRows<Blend>(dst, *source, visible, place, tint, area, smoothing);
+}
+
+// The runs of pixels that are not clear, row by row, with their opacity.
+void findRuns(SpriteRasterCache::Raster& raster) {
+    const int w = raster.pixels.width();
+    for (int y = 0; y < raster.pixels.height(); ++y) {
+        raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
+        const std::uint32_t* row = std::as_const(raster.pixels).scanLine(y);
+        for (int x = 0; x < w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            SpriteRasterCache::Run run{x, 0, true};
+            for (; x < w && row[x] != 0; ++x) run.opaque &= row[x] >= 0xFF000000u;
+            run.length = x - run.start;
+            raster.runs.push_back(run);
+        }
+    }
+    raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
+}
+
+// The samples of a placement with no whole part, clear around them, trimmed to what is not clear.
+SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& visible, const Matrix& linear,
+                                       const pixel::Tint& tint, bool smoothing, const IntRect& bounds) {
+    BitmapData samples(bounds.width, bounds.height);
+    drawPlaced<StoreSamples>(samples, src, visible, {linear, -bounds.x, -bounds.y}, tint, {0, 0, bounds.width, bounds.height},
+                             smoothing);
+    const IntRect drawn = visibleBounds(samples);
+    if (drawn.isEmpty()) return {};
+    SpriteRasterCache::Raster raster{samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y, {}, {}};
+    findRuns(raster);
+    return raster;
+}
+
+// n opaque pixels laid over: copied.
+void copyOpaque(const std::uint32_t* s, std::uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < n; ++i) d[i] = s[i];
+}
+
+// The raster blended at the placement's whole part, clipped: its runs only, as clear pixels change
+// nothing in any blend mode.
+template <class Blend>
+void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const Placement& place, const IntRect* clip) {
+    const std::int64_t left = place.x + raster.x, top = place.y + raster.y;
+    IntRect limits{0, 0, dst.width(), dst.height()};
+    if (clip) limits = limits.intersected(*clip);
+    // Far placements are off every bitmap; the rest fit an int.
+    if (raster.pixels.isNull() || left >= limits.right() || top >= limits.bottom() ||
+        left + raster.pixels.width() <= limits.x || top + raster.pixels.height() <= limits.y)
+        return;
+    const IntRect area = IntRect{int(left), int(top), raster.pixels.width(), raster.pixels.height()}.intersected(limits);
+    const int x0 = area.x - int(left), x1 = area.right() - int(left);
+    std::uint32_t* out = dst.pixels();
+    for (int row = area.y; row < area.bottom(); ++row) {
+        const int r = row - int(top);
+        const std::uint32_t* in = raster.pixels.scanLine(r);
+        std::uint32_t* line = out + std::size_t(row) * dst.width() + int(left);
+        for (std::uint32_t k = raster.rowRuns[r]; k < raster.rowRuns[r + 1]; ++k) {
+            const SpriteRasterCache::Run& run = raster.runs[k];
+            const int from = std::max(run.start, x0), to = std::min(run.start + run.length, x1);
+            if (from >= to) continue;
+            if (std::is_same_v<Blend, pixel::NormalBlend> && run.opaque) copyOpaque(in + from, line + from, to - from);
+            else Blend::span(in + from, line + from, to - from);
+        }
+    }
+}
+
+// Reuses or keeps the samples of a placement drawn again the same way; draws directly otherwise.
+template <class Blend>
+void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const Placement& place,
+              const pixel::Tint& tint, const IntRect* clip, bool smoothing) {
+    // Clear pixels change nothing in any blend mode, so nearest sampling visits only the
+    // picture's visible part. (Bilinear sampling blends edge pixels with their neighbours.)
+    auto visibleOf = [&] { return smoothing ? IntRect{0, 0, src.width(), src.height()} : knownVisibleBounds(src); };
+    auto drawDirectly = [&](const IntRect& visible) {
+        const IntRect area = touchedArea(dst, visible, matrix, clip);
+        if (!area.isEmpty()) drawPlaced<Blend>(dst, src, visible, place, tint, area, smoothing);
+    };
+    const bool plainShift = !smoothing && tint.isIdentity() && place.linear.a == 1 && place.linear.b == 0 &&
+                            place.linear.c == 0 && place.linear.d == 1 && place.linear.tx == 0 && place.linear.ty == 0;
+    if (plainShift) {
+        const IntRect visible = visibleOf();
+        if (!visible.isEmpty()) drawDirectly(visible);
+        return;
+    }
+    SpriteRasterCache& cache = BitmapDrawer::rasterCache();
+    const SpriteRasterCache::Key key{src.generation(), place.linear.a, place.linear.b, place.linear.c, place.linear.d,
+                                     place.linear.tx, place.linear.ty, {tint.r, tint.g, tint.b, tint.a}, smoothing};
+    const SpriteRasterCache::Raster* raster = nullptr;
+    const SpriteRasterCache::Verdict verdict = cache.look(key, &raster);
+    if (verdict == SpriteRasterCache::Verdict::Reuse) {
+        blendRaster<Blend>(dst, *raster, place, clip);
+        return;
+    }
+    const IntRect visible = visibleOf();
+    if (visible.isEmpty()) return;
+    // The samples cover the bounds of the visible part placed at the fractional translation alone.
+    const IntRect bounds = transformedBounds(visible, place.linear);
+    if (verdict == SpriteRasterCache::Verdict::DrawDirectly || bounds.isEmpty() ||
+        !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
+        drawDirectly(visible);
+        return;
+    }
+    SpriteRasterCache::Raster fresh = sampleRaster(src, visible, place.linear, tint, smoothing, bounds);
+    raster = cache.keep(key, fresh);  // takes it when it fits
+    blendRaster<Blend>(dst, raster ? *raster : fresh, place, clip);
+}
+
 }  // namespace
+
+SpriteRasterCache& BitmapDrawer::rasterCache() {
+    thread_local SpriteRasterCache cache;
+    return cache;
+}
 
 void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const ColorTransform& colour,
                         BlendMode blend, const IntRect* clip, bool smoothing) {
@@ -226,30 +419,17 @@ void BitmapDrawer::draw(BitmapData& dst, const BitmapData& src, const Matrix& ma
     // its size is not drawn at all.
     if (!inv || std::abs(inv->a) > 1e4 || std::abs(inv->b) > 1e4 || std::abs(inv->c) > 1e4 || std::abs(inv->d) > 1e4)
         return;
-    // Clear pixels change nothing in any blend mode, so nearest sampling visits only the
-    // picture's visible part. (Bilinear sampling blends edge pixels with their neighbours.)
-    const IntRect visible = smoothing ? IntRect{0, 0, src.width(), src.height()} : visibleBounds(src);
-    if (visible.isEmpty()) return;
-    const IntRect area = touchedArea(dst, visible, matrix, clip);
-    if (area.isEmpty()) return;
-    pixel::Tint tint = pixel::Tint::from(colour);
+    // A picture off the bitmap (or outside the clip) is not looked at.
+    if (touchedArea(dst, {0, 0, src.width(), src.height()}, matrix, clip).isEmpty()) return;
+    const pixel::Tint tint = pixel::Tint::from(colour);
     if (tint.a == 0) return;
-
-    // An enlarged picture is tinted once, source pixel by source pixel, instead of once per
-    // destination pixel. The copy keeps its storage between draws.
-    const BitmapData* source = &src;
-    thread_local BitmapData tinted;
-    if (!tint.isIdentity() && std::abs(matrix.determinant()) >= 1) {
-        tinted = src;
-        tint.applySpan(tinted.pixels(), src.width() * src.height());
-        tint = {};
-        source = &tinted;
-    }
+    const std::optional<Placement> place = Placement::of(matrix);
+    if (!place) return;
     switch (blend) {
-    case BlendMode::Normal: drawRows<pixel::NormalBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
-    case BlendMode::Screen: drawRows<pixel::ScreenBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
-    case BlendMode::Multiply: drawRows<pixel::MultiplyBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
-    case BlendMode::Overlay: drawRows<pixel::OverlayBlend>(dst, *source, visible, *inv, tint, area, smoothing); break;
+    case BlendMode::Normal: drawWith<pixel::NormalBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
+    case BlendMode::Screen: drawWith<pixel::ScreenBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
+    case BlendMode::Multiply: drawWith<pixel::MultiplyBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
+    case BlendMode::Overlay: drawWith<pixel::OverlayBlend>(dst, src, matrix, *place, tint, clip, smoothing); break;
     }
 }
 

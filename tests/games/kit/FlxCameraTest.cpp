@@ -67,9 +67,9 @@ TEST(FlxCameraTest, ARepeatedFrameDrawsNothingAndTheNextChangeShowsAsAFreshCamer
         kit::FlxCamera camera(12, 8, 1);
         Scene scene;
         frame(camera, scene);
-        const std::uint64_t drawn = camera.buffer.stamp();
+        const std::uint64_t drawn = camera.buffer.generation();
         EXPECT_TRUE(frame(camera, scene));
-        EXPECT_EQ(camera.buffer.stamp(), drawn) << "an unchanged frame was drawn";
+        EXPECT_EQ(camera.buffer.generation(), drawn) << "an unchanged frame was drawn";
         c.change(scene);
         EXPECT_TRUE(frame(camera, scene));
         EXPECT_EQ(camera.buffer, fresh(scene));

@@ -39,6 +39,50 @@ protected:
     kit::FlxCamera camera_{64, 64, 2};
 };
 
+// A sprite drawn the same way frame after frame, as a still crowd is, shows a change made one step
+// later exactly as a sprite drawn for the first time in the changed state does.
+TEST_F(FlxSpriteTest, AChangeOneStepLaterIsDrawnAsAFreshSpriteDrawsIt) {
+    struct Change {
+        const char* name;
+        void (*apply)(FlxSprite&);
+    };
+    const Change changes[] = {
+        {"angle", [](FlxSprite& s) { s.angle += 30; }},
+        {"tint", [](FlxSprite& s) { s.color = 0xFF80FF40; }},
+        {"alpha", [](FlxSprite& s) { s.alpha = 0.5; }},
+        {"whole-pixel move", [](FlxSprite& s) { s.x += 2; }},
+        {"fractional move", [](FlxSprite& s) { s.y += 0.25; }},
+        {"scale", [](FlxSprite& s) { s.scale.y = 2.2; }},
+        {"frame", [](FlxSprite& s) { s.frame = 4; }},
+        {"drawn on", [](FlxSprite& s) { s.drawLine(0, 0, 11, 7, 0xFFFFFF00); }},
+    };
+    auto place = [](FlxSprite& s) {
+        s.loadGraphic(sheet(), true, false, 4, 4);
+        s.frame = 1;
+        s.x = 10.3;
+        s.y = 12.6;
+        s.scale.make(2, 2);
+        s.angle = 10;
+    };
+    auto drawnAlone = [this](FlxSprite& s) {
+        camera_.fill(0xFF000000);
+        s.draw();
+        return camera_.buffer;
+    };
+    for (const Change& change : changes) {
+        FlxSprite kept, fresh, unchanged;
+        place(kept);
+        for (int frame = 0; frame < 3; ++frame) drawnAlone(kept);
+        change.apply(kept);
+        const rt::BitmapData shown = drawnAlone(kept);
+        place(fresh);
+        change.apply(fresh);
+        EXPECT_EQ(shown, drawnAlone(fresh)) << change.name;
+        place(unchanged);
+        EXPECT_NE(shown, drawnAlone(unchanged)) << change.name << " changed nothing";
+    }
+}
+
 TEST_F(FlxSpriteTest, FramesAreCutRowMajorFromThePicture) {
     FlxSprite s;
     s.loadGraphic(sheet(), true, false, 4, 4);

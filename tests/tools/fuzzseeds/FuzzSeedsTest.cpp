@@ -15,7 +15,7 @@ namespace {
 using Bytes = fuzzseeds::FuzzSeeds::Bytes;
 
 Bytes readCommitted(const std::string& name) {
-    std::ifstream in(std::string(COMMITTED_CORPUS) + "/" + name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(COMMITTED_CORPUS) / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
