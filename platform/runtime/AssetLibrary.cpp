@@ -68,4 +68,17 @@ std::shared_ptr<const Sound> AssetLibrary::sound(const std::string& className) {
     return decoded;
 }
 
+AssetLibrary::HeldSounds AssetLibrary::heldSounds() const {
+    std::lock_guard lock(mutex_);
+    HeldSounds held;
+    const auto add = [&held](const std::shared_ptr<const Sound>& sound) {
+        if (!sound) return;
+        ++held.count;
+        held.bytes += sound->bytes();
+    };
+    for (const auto& [name, sound] : sounds_) add(sound);
+    for (const auto& [name, sound] : longSounds_) add(sound.lock());
+    return held;
+}
+
 }  // namespace rt

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,14 @@ public:
     std::shared_ptr<const BitmapData> bitmap(const std::string& className) const;
     std::shared_ptr<const Sound> sound(const std::string& className);  // decoded once, cached
     std::shared_ptr<const FontData> font(const std::string& className) const;
+
+    // The decoded sounds held now (the kept short ones and the long ones something still plays)
+    // and their bytes; decodes nothing.
+    struct HeldSounds {
+        int count = 0;
+        std::size_t bytes = 0;
+    };
+    HeldSounds heldSounds() const;
 
 private:
     FontRegistry& fonts_;

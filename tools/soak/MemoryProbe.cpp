@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "runtime/AudioMixer.h"
-#include "runtime/Library.h"
-#include "runtime/Sound.h"
+#include "runtime/AssetLibrary.h"
+#include "runtime/BitmapDrawer.h"
+#include "runtime/RuntimeContext.h"
+#include "runtime/SpriteRasterCache.h"
 
 namespace soak {
 
@@ -26,23 +28,17 @@ double residentBytes() {
 
 }  // namespace
 
-MemoryProbe::Sample MemoryProbe::sample() {
-    const std::vector<rt::AudioMixer::Started> started = rt::AudioMixer::instance().startedLog();
-    for (const rt::AudioMixer::Started& s : started) sounds_.insert(s.name);
-
+MemoryProbe::Sample MemoryProbe::sample() const {
     Sample out;
-    out.soundStartsLogged = started.size();
+    out.soundStartsLogged = rt::AudioMixer::instance().startedLog().size();
     out.residentMb = residentBytes() / kMb;
     const struct mallinfo2 heap = mallinfo2();
     out.heapMb = double(heap.uordblks + heap.hblkhd) / kMb;
     out.heapHeldMb = double(heap.arena + heap.hblkhd) / kMb;
-    for (const std::string& name : sounds_) {
-        // Already decoded (it was played), so this only looks it up.
-        if (auto sound = rt::Library::sound(name)) {
-            ++out.soundsDecoded;
-            out.soundMb += double(sound->frames()) * 2 * sizeof(float) / kMb;
-        }
-    }
+    const rt::AssetLibrary::HeldSounds sounds = rt::RuntimeContext::current().library().heldSounds();
+    out.soundsDecoded = sounds.count;
+    out.soundMb = double(sounds.bytes) / kMb;
+    out.keptPicturesMb = double(rt::BitmapDrawer::rasterCache().bytes()) / kMb;
     return out;
 }
 

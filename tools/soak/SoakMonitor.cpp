@@ -39,21 +39,24 @@ void SoakMonitor::afterFrame() {
     ++minute_;
     const MemoryProbe::Sample s = probe_.sample();
     if (out_)
-        std::fprintf(out_, "minute %d: resident %.1f MB, heap %.1f MB in use of %.1f MB, %d sounds played (%.1f MB decoded), "
-                     "%zu sound starts logged, %s\n",
-                     minute_, s.residentMb, s.heapMb, s.heapHeldMb, s.soundsDecoded, s.soundMb, s.soundStartsLogged,
+        std::fprintf(out_, "minute %d: resident %.1f MB, heap %.1f MB in use of %.1f MB, %d sounds held (%.1f MB), "
+                     "%.1f MB of kept sprite pictures, %zu sound starts logged, %s\n",
+                     minute_, s.residentMb, s.heapMb, s.heapHeldMb, s.soundsDecoded, s.soundMb, s.keptPicturesMb,
+                     s.soundStartsLogged,
                      screenName().c_str());
-    // A sound is decoded once, the first time it plays, and kept: a sound first played after the
-    // warm-up adds its size once, which is bounded by the movie's sounds and is no leak.
+    // Decoded sounds (bounded by the movie's sounds) and the kept sprite pictures (bounded by
+    // their budget) come and go with what is played and drawn; they are no leak, so the growth
+    // counted is what lies beside them.
+    const double besides = s.residentMb - s.soundMb - s.keptPicturesMb;
     if (minute_ == warmupMinutes_) {
         baselineMb_ = s.residentMb;
-        baselineSoundMb_ = s.soundMb;
+        baselineBesidesMb_ = besides;
     }
-    const double growth = (s.residentMb - baselineMb_) - (s.soundMb - baselineSoundMb_);
+    const double growth = besides - baselineBesidesMb_;
     if (minute_ > warmupMinutes_ && growth > growthMb_) {
         char reason[240];
         std::snprintf(reason, sizeof reason,
-                      "resident memory grew by %.1f MB besides new sounds, from %.1f MB after the warm-up (minute %d) "
+                      "resident memory grew by %.1f MB besides sounds and kept sprite pictures, from %.1f MB after the warm-up (minute %d) "
                       "to %.1f MB at minute %d",
                       growth, baselineMb_, warmupMinutes_, s.residentMb, minute_);
         throw std::runtime_error(reason);

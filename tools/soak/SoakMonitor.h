@@ -12,8 +12,8 @@ namespace soak {
 
 // Watches a soak after every frame: at each game minute (60 s of logic steps) it samples the
 // memory and prints a line; once the warm-up minutes are over, resident memory must stay within
-// `growthMb` of what it was at the end of the warm-up, apart from sounds decoded for the first
-// time since, or the check throws.
+// `growthMb` of what it was at the end of the warm-up, apart from the decoded sounds and the kept
+// sprite pictures held at the time, or the check throws.
 class SoakMonitor {
 public:
     SoakMonitor(rt::HeadlessRunner& runner, int warmupMinutes, double growthMb, std::FILE* out);
@@ -30,7 +30,7 @@ private:
     std::uint64_t stepsPerMinute_;
     int minute_ = 0;
     double baselineMb_ = 0;
-    double baselineSoundMb_ = 0;
+    double baselineBesidesMb_ = 0;
     MemoryProbe probe_;
 };
 

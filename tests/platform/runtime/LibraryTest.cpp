@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "runtime/AssetLibrary.h"
 #include "runtime/Movie.h"
 #include "runtime/Font.h"
 #include "runtime/Library.h"
@@ -96,12 +97,19 @@ TEST_F(LibraryTest, LongSoundsAreFreedOnceNothingPlaysThemAndShortOnesAreKept) {
     EXPECT_EQ(Library::sound("Assets_longMusic"), music) << "shared while it plays";
     auto effect = Library::sound("Assets_music");
     const std::weak_ptr<const Sound> musicLeft = music, effectLeft = effect;
+    const std::size_t effectBytes = effect->bytes();
+    const AssetLibrary::HeldSounds whilePlaying = RuntimeContext::current().library().heldSounds();
+    EXPECT_EQ(whilePlaying.count, 2);
+    EXPECT_GT(whilePlaying.bytes, effectBytes);
     music.reset();
     effect.reset();
     // The long one is decoded on a thread of its own, which lets go of it as it ends.
     for (int i = 0; i < 500 && !musicLeft.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(musicLeft.expired()) << "the long sound stayed in memory";
     EXPECT_FALSE(effectLeft.expired()) << "the short sound was dropped";
+    const AssetLibrary::HeldSounds afterwards = RuntimeContext::current().library().heldSounds();
+    EXPECT_EQ(afterwards.count, 1) << "only the kept effect";
+    EXPECT_EQ(afterwards.bytes, effectBytes);
     const auto again = Library::sound("Assets_longMusic");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->frames(), frames);
