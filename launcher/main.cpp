@@ -2,7 +2,7 @@
 // until the window is closed (or a termination signal ends the loop the same way), then deletes
 // the file. The movie is registered as a resource before main runs (the generated resource code);
 // the program reads no option of its own.
-#include <malloc.h>
+#include "player/HeapSettings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,10 +13,7 @@
 #include "TerminationSignals.h"
 
 int main(int argc, char** argv) {
-    // Large blocks (pictures of a finished scene, pieces of music) go back to the system when
-    // freed: a fixed threshold, where the allocator would otherwise raise it after the first
-    // such block and keep later ones in its heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    rt::HeapSettings::returnLargeBlocksToTheSystem();
     launcher::RuntimeFolder::keepOffTheRoot();
     QApplication app(argc, argv);
     QIcon icon;

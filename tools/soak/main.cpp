@@ -9,9 +9,12 @@
 #include <string>
 
 #include "Soak.h"
+#include "player/HeapSettings.h"
 #include "cli/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
+    // The heap behaves as in the launchers, so that its growth is the shipped game's.
+    rt::HeapSettings::returnLargeBlocksToTheSystem();
     QCoreApplication app(argc, argv);
     cli::ToolCommandLine line(
         "Plays a game headless at full speed with seeded random input for minutes of game time and checks "
