@@ -124,7 +124,7 @@ private:
         bool operator==(const FrameKey&) const = default;
     };
     FrameKey frameKey_;
-    rt::BitmapData framePixels_;
+    std::shared_ptr<const rt::BitmapData> frame_;  // shared with the sprites that show the same frame
 
     bool drawn_ = false;
     rt::Matrix lastMatrix_;
