@@ -76,12 +76,11 @@ void FlxSprite::loadPicture(std::shared_ptr<const rt::BitmapData> picture, bool 
 }
 
 FlxSprite& FlxSprite::makeGraphic(int width, int height, std::uint32_t color, bool /*unique*/) {
-    auto picture = std::make_shared<rt::BitmapData>(width, height, color);
-    ownPixels_ = picture;
-    pixels_ = picture;
+    pixels_ = SharedFrames::solid(width, height, color);  // copied when the sprite draws on it
+    ownPixels_.reset();
     flipped_.reset();
-    frameWidth_ = std::max(1, picture->width());
-    frameHeight_ = std::max(1, picture->height());
+    frameWidth_ = std::max(1, pixels_->width());
+    frameHeight_ = std::max(1, pixels_->height());
     resetHelpers();
     return *this;
 }

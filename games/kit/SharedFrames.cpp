@@ -27,7 +27,18 @@ std::shared_ptr<const rt::BitmapData> SharedFrames::frame(const std::shared_ptr<
     made->copyPixels(*picture, rect, 0, 0);
     if (tinted) made->colorTransform({0, 0, rect.width, rect.height}, rt::ColorTransform::fromTint(tint, alpha));
     frames.frames_[key] = made;
-    if (frames.frames_.size() >= frames.sweepAt_) frames.sweep();
+    sweep(frames.frames_, frames.sweepAt_);
+    return made;
+}
+
+std::shared_ptr<const rt::BitmapData> SharedFrames::solid(int width, int height, std::uint32_t color) {
+    SharedFrames& frames = instance();
+    std::lock_guard lock(frames.mutex_);
+    std::weak_ptr<const rt::BitmapData>& slot = frames.solids_[{width, height, color}];
+    if (std::shared_ptr<const rt::BitmapData> held = slot.lock()) return held;
+    auto made = std::make_shared<const rt::BitmapData>(width, height, color);
+    slot = made;
+    sweep(frames.solids_, frames.solidsSweepAt_);
     return made;
 }
 
@@ -36,9 +47,11 @@ std::shared_ptr<const rt::BitmapData> SharedFrames::find(const Key& key) {
     return found == frames_.end() ? nullptr : found->second.lock();
 }
 
-void SharedFrames::sweep() {
-    for (auto it = frames_.begin(); it != frames_.end();) it = it->second.expired() ? frames_.erase(it) : std::next(it);
-    sweepAt_ = std::max<std::size_t>(64, frames_.size() * 2);
+template <typename Map>
+void SharedFrames::sweep(Map& entries, std::size_t& sweepAt) {
+    if (entries.size() < sweepAt) return;
+    for (auto it = entries.begin(); it != entries.end();) it = it->second.expired() ? entries.erase(it) : std::next(it);
+    sweepAt = std::max<std::size_t>(64, entries.size() * 2);
 }
 
 std::size_t SharedFrames::held() {
@@ -46,6 +59,7 @@ std::size_t SharedFrames::held() {
     std::lock_guard lock(frames.mutex_);
     std::size_t count = 0;
     for (const auto& [key, frame] : frames.frames_) count += frame.expired() ? 0 : 1;
+    for (const auto& [key, picture] : frames.solids_) count += picture.expired() ? 0 : 1;
     return count;
 }
 

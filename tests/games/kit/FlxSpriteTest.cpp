@@ -296,6 +296,24 @@ TEST_F(FlxSpriteTest, SpritesShowingTheSameFrameShareItUntilOneChanges) {
     EXPECT_EQ(kit::SharedFrames::held(), heldBefore) << "frames no sprite shows are let go";
 }
 
+TEST_F(FlxSpriteTest, PicturesOfOneColourAreSharedUntilASpriteDrawsOnIt) {
+    FlxSprite a, b, c;
+    a.makeGraphic(6, 4, 0xFF204060);
+    b.makeGraphic(6, 4, 0xFF204060);
+    c.makeGraphic(6, 4, 0xFF204061);
+    EXPECT_EQ(&a.pixels(), &b.pixels());
+    EXPECT_NE(&c.pixels(), &a.pixels());
+    EXPECT_EQ(c.pixels().getPixel32(5, 3), 0xFF204061u);
+
+    b.drawLine(0, 1, 5, 1, 0xFFFFFFFF);
+    EXPECT_NE(&b.pixels(), &a.pixels());
+    EXPECT_EQ(b.framePixels().getPixel32(3, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(a.framePixels().getPixel32(3, 1), 0xFF204060u) << "the line stays on b's picture";
+    FlxSprite d;
+    d.makeGraphic(6, 4, 0xFF204060);
+    EXPECT_EQ(d.pixels().getPixel32(3, 1), 0xFF204060u);
+}
+
 TEST_F(FlxSpriteTest, AMissingPictureIsTransparentAndLogged) {
     FlxG::logLines.clear();
     FlxSprite s;
