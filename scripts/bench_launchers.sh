@@ -135,7 +135,7 @@ memory_line() {
   echo " [$(rss_parts "$1" "$2")]"
 }
 
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, launcher pinned to core $core, sound to a PulseAudio null sink"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc --all) cores, launcher pinned to core $core, sound to a PulseAudio null sink"
 for game in ${GAMES:-times corvalis}; do
   launcher="${game}_launcher"
   totals=() sinces=()
