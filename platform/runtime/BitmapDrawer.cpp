@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PixelOps.h"
+#include "PixelRuns.h"
 #include "SpriteRasterCache.h"
 
 namespace rt {
@@ -364,6 +365,17 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
     }
 }
 
+// A large picture of one colour multiplied over the bitmap at a whole-pixel position (a light
+// over a scene), when it has been drawn unchanged before: every pixel it covers is multiplied by
+// the one colour. False when the picture is not such a one.
+bool multiplyByOneColour(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+    const PixelRuns* runs = PixelRuns::known(src);
+    if (!runs || !runs->colour()) return false;
+    const IntRect area = touchedArea(dst, {0, 0, src.width(), src.height()}, matrix, clip);
+    for (int y = area.y; y < area.bottom(); ++y) pixel::multiplyByOne(*runs->colour(), dst.scanLine(y) + area.x, area.width);
+    return true;
+}
+
 // Reuses or keeps the samples of a placement drawn again the same way; draws directly otherwise.
 template <class Blend>
 void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const Placement& place,
@@ -378,6 +390,8 @@ void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, cons
     const bool plainShift = !smoothing && tint.isIdentity() && place.linear.a == 1 && place.linear.b == 0 &&
                             place.linear.c == 0 && place.linear.d == 1 && place.linear.tx == 0 && place.linear.ty == 0;
     if (plainShift) {
+        if constexpr (std::is_same_v<Blend, pixel::MultiplyBlend>)
+            if (multiplyByOneColour(dst, src, matrix, clip)) return;
         const IntRect visible = visibleOf();
         if (!visible.isEmpty()) drawDirectly(visible);
         return;
