@@ -67,13 +67,13 @@ public:
         r_ = step - q_ * d;
     }
     std::int64_t value() const { return k_; }
+    // Without a branch: whether the remainder wraps follows no pattern a predictor learns.
     void nextRow() {
         k_ += q_;
         rem_ -= r_;
-        if (rem_ < 0) {
-            rem_ += d_;
-            ++k_;
-        }
+        const std::int64_t wrapped = rem_ >> 63;  // all ones when negative
+        rem_ += d_ & wrapped;
+        k_ -= wrapped;
     }
 
 private:
