@@ -294,26 +294,6 @@ void drawPlaced(BitmapData& dst, const BitmapData& src, const IntRect& visible, 
     drawRows<Blend>(dst, *source, visible, place, tint, area, smoothing);
 }
 
-// The runs of pixels that are not clear, row by row, with their opacity.
-void findRuns(SpriteRasterCache::Raster& raster) {
-    const int w = raster.pixels.width();
-    for (int y = 0; y < raster.pixels.height(); ++y) {
-        raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
-        const std::uint32_t* row = std::as_const(raster.pixels).scanLine(y);
-        for (int x = 0; x < w;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            SpriteRasterCache::Run run{x, 0, true};
-            for (; x < w && row[x] != 0; ++x) run.opaque &= row[x] >= 0xFF000000u;
-            run.length = x - run.start;
-            raster.runs.push_back(run);
-        }
-    }
-    raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
-}
-
 // The samples of a placement with no whole part, clear around them, trimmed to what is not clear.
 SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& visible, const Matrix& linear,
                                        const pixel::Tint& tint, bool smoothing, const IntRect& bounds) {
@@ -322,8 +302,8 @@ SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& vis
                              smoothing);
     const IntRect drawn = visibleBounds(samples);
     if (drawn.isEmpty()) return {};
-    SpriteRasterCache::Raster raster{samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y, {}, {}};
-    findRuns(raster);
+    SpriteRasterCache::Raster raster{samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y, {}};
+    raster.runs = PixelRuns(raster.pixels);
     return raster;
 }
 
@@ -355,8 +335,8 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
         const int r = row - int(top);
         const std::uint32_t* in = raster.pixels.scanLine(r);
         std::uint32_t* line = out + std::size_t(row) * dst.width() + int(left);
-        for (std::uint32_t k = raster.rowRuns[r]; k < raster.rowRuns[r + 1]; ++k) {
-            const SpriteRasterCache::Run& run = raster.runs[k];
+        for (const PixelRuns::Run* k = raster.runs.begin(r); k != raster.runs.end(r); ++k) {
+            const PixelRuns::Run& run = *k;
             const int from = std::max(run.start, x0), to = std::min(run.start + run.length, x1);
             if (from >= to) continue;
             if (std::is_same_v<Blend, pixel::NormalBlend> && run.opaque) copyOpaque(in + from, line + from, to - from);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "HalfClearBackdrop.h"
 #include "runtime/BitmapData.h"
 
 namespace rt {
@@ -28,15 +29,6 @@ BitmapData framed() {
     return b;
 }
 
-// Opaque colours with a half-clear band, where the blends take their slower paths.
-BitmapData backdrop() {
-    BitmapData b(64, 56);
-    for (int y = 0; y < 56; ++y)
-        for (int x = 0; x < 64; ++x)
-            b.setPixel32(x, y, (y >= 40 && y < 46 ? 0x80000000u : 0xFF000000u) | std::uint32_t(x * 4) << 16 | std::uint32_t(y * 4));
-    return b;
-}
-
 struct Placement {
     std::string name;
     IntRect source;  // for copies
@@ -55,7 +47,7 @@ std::vector<Placement> placements() {
 
 // The copy done pixel by pixel, each a one-pixel picture laid over.
 BitmapData copiedPixelByPixel(const BitmapData& picture, const Placement& p) {
-    BitmapData out = backdrop();
+    BitmapData out = halfClearBackdrop();
     for (int y = 0; y < p.source.height; ++y)
         for (int x = 0; x < p.source.width; ++x)
             out.copyPixels(picture.copyRect({p.source.x + x, p.source.y + y, 1, 1}), {0, 0, 1, 1}, p.x + x, p.y + y, true);
@@ -63,7 +55,7 @@ BitmapData copiedPixelByPixel(const BitmapData& picture, const Placement& p) {
 }
 
 BitmapData copied(const BitmapData& picture, const Placement& p) {
-    BitmapData out = backdrop();
+    BitmapData out = halfClearBackdrop();
     out.copyPixels(picture, p.source, p.x, p.y, true);
     return out;
 }
@@ -88,13 +80,13 @@ TEST(PixelRunsTest, ALargePictureCopiedAgainGivesThePixelsOfACopyPixelByPixel) {
 }
 
 BitmapData multiplied(const BitmapData& light, int x, int y, const IntRect* clip = nullptr) {
-    BitmapData out = backdrop();
+    BitmapData out = halfClearBackdrop();
     out.draw(light, Matrix{1, 0, 0, 1, double(x), double(y)}, {}, BlendMode::Multiply, clip);
     return out;
 }
 
 BitmapData multipliedPixelByPixel(const BitmapData& light, int x0, int y0, const IntRect* clip = nullptr) {
-    BitmapData out = backdrop();
+    BitmapData out = halfClearBackdrop();
     for (int y = 0; y < light.height(); ++y)
         for (int x = 0; x < light.width(); ++x)
             if (x0 + x >= 0 && y0 + y >= 0 && x0 + x < out.width() && y0 + y < out.height())
