@@ -8,6 +8,7 @@
 #include "BitmapDrawer.h"
 #include "BresenhamLine.h"
 #include "PixelOps.h"
+#include "PixelRuns.h"
 
 namespace rt {
 
@@ -56,10 +57,15 @@ void BitmapData::copyPixels(const BitmapData& src, const IntRect& srcRect, int d
     if (d.isEmpty()) return;
     s.x += d.x - destX;
     s.y += d.y - destY;
+    // A large picture laid over again unchanged (a backdrop) goes by its runs: its opaque parts
+    // copied whole, its clear parts skipped.
+    const PixelRuns* runs = mergeAlpha && &src != this ? PixelRuns::known(src) : nullptr;
     for (int row = 0; row < d.height; ++row) {
         const std::uint32_t* in = src.scanLine(s.y + row) + s.x;
         std::uint32_t* out = scanLine(d.y + row) + d.x;
-        if (!mergeAlpha) {
+        if (runs) {
+            runs->blendRow(src, s.y + row, s.x, s.x + d.width, out);
+        } else if (!mergeAlpha) {
             std::memmove(out, in, sizeof(std::uint32_t) * d.width);
         } else if (&src == this) {  // overlapping rows: pixel by pixel, as they are reached
             for (int i = 0; i < d.width; ++i) out[i] = pixel::over(in[i], out[i]);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PixelOps.h"
+#include "PixelRuns.h"
 #include "SpriteRasterCache.h"
 
 namespace rt {
@@ -66,13 +67,13 @@ public:
         r_ = step - q_ * d;
     }
     std::int64_t value() const { return k_; }
+    // Without a branch: whether the remainder wraps follows no pattern a predictor learns.
     void nextRow() {
         k_ += q_;
         rem_ -= r_;
-        if (rem_ < 0) {
-            rem_ += d_;
-            ++k_;
-        }
+        const std::int64_t wrapped = rem_ >> 63;  // all ones when negative
+        rem_ += d_ & wrapped;
+        k_ -= wrapped;
     }
 
 private:
@@ -293,26 +294,6 @@ void drawPlaced(BitmapData& dst, const BitmapData& src, const IntRect& visible, 
     drawRows<Blend>(dst, *source, visible, place, tint, area, smoothing);
 }
 
-// The runs of pixels that are not clear, row by row, with their opacity.
-void findRuns(SpriteRasterCache::Raster& raster) {
-    const int w = raster.pixels.width();
-    for (int y = 0; y < raster.pixels.height(); ++y) {
-        raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
-        const std::uint32_t* row = std::as_const(raster.pixels).scanLine(y);
-        for (int x = 0; x < w;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            SpriteRasterCache::Run run{x, 0, true};
-            for (; x < w && row[x] != 0; ++x) run.opaque &= row[x] >= 0xFF000000u;
-            run.length = x - run.start;
-            raster.runs.push_back(run);
-        }
-    }
-    raster.rowRuns.push_back(std::uint32_t(raster.runs.size()));
-}
-
 // The samples of a placement with no whole part, clear around them, trimmed to what is not clear.
 SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& visible, const Matrix& linear,
                                        const pixel::Tint& tint, bool smoothing, const IntRect& bounds) {
@@ -321,8 +302,8 @@ SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& vis
                              smoothing);
     const IntRect drawn = visibleBounds(samples);
     if (drawn.isEmpty()) return {};
-    SpriteRasterCache::Raster raster{samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y, {}, {}};
-    findRuns(raster);
+    SpriteRasterCache::Raster raster{samples.copyRect(drawn), bounds.x + drawn.x, bounds.y + drawn.y, {}};
+    raster.runs = PixelRuns(raster.pixels);
     return raster;
 }
 
@@ -354,14 +335,25 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
         const int r = row - int(top);
         const std::uint32_t* in = raster.pixels.scanLine(r);
         std::uint32_t* line = out + std::size_t(row) * dst.width() + int(left);
-        for (std::uint32_t k = raster.rowRuns[r]; k < raster.rowRuns[r + 1]; ++k) {
-            const SpriteRasterCache::Run& run = raster.runs[k];
+        for (const PixelRuns::Run* k = raster.runs.begin(r); k != raster.runs.end(r); ++k) {
+            const PixelRuns::Run& run = *k;
             const int from = std::max(run.start, x0), to = std::min(run.start + run.length, x1);
             if (from >= to) continue;
             if (std::is_same_v<Blend, pixel::NormalBlend> && run.opaque) copyOpaque(in + from, line + from, to - from);
             else Blend::span(in + from, line + from, to - from);
         }
     }
+}
+
+// A large picture of one colour multiplied over the bitmap at a whole-pixel position (a light
+// over a scene), when it has been drawn unchanged before: every pixel it covers is multiplied by
+// the one colour. False when the picture is not such a one.
+bool multiplyByOneColour(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+    const PixelRuns* runs = PixelRuns::known(src);
+    if (!runs || !runs->colour()) return false;
+    const IntRect area = touchedArea(dst, {0, 0, src.width(), src.height()}, matrix, clip);
+    for (int y = area.y; y < area.bottom(); ++y) pixel::multiplyByOne(*runs->colour(), dst.scanLine(y) + area.x, area.width);
+    return true;
 }
 
 // Reuses or keeps the samples of a placement drawn again the same way; draws directly otherwise.
@@ -378,6 +370,8 @@ void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, cons
     const bool plainShift = !smoothing && tint.isIdentity() && place.linear.a == 1 && place.linear.b == 0 &&
                             place.linear.c == 0 && place.linear.d == 1 && place.linear.tx == 0 && place.linear.ty == 0;
     if (plainShift) {
+        if constexpr (std::is_same_v<Blend, pixel::MultiplyBlend>)
+            if (multiplyByOneColour(dst, src, matrix, clip)) return;
         const IntRect visible = visibleOf();
         if (!visible.isEmpty()) drawDirectly(visible);
         return;

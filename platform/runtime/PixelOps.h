@@ -256,6 +256,31 @@ struct OverlayRule {
 };
 
 using MultiplyBlend = SeparableBlend<MultiplyRule>;
+
+// MultiplyBlend::span of n copies of one source pixel s (a light laid over a scene). Over an opaque
+// backdrop each colour channel becomes d * (255 - sa + sc) / 255 rounded and alpha stays opaque,
+// which is one multiplier per channel: four pixels at a time.
+inline void multiplyByOne(std::uint32_t s, std::uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const std::uint32_t sa = s >> 24;
+    auto factor = [&](int shift) { return 255 - sa + ((s >> shift) & 0xFF); };
+    // Premultiplied colour never exceeds alpha, so each factor lies in 0..255.
+    if (((s >> 16) & 0xFF) <= sa && ((s >> 8) & 0xFF) <= sa && (s & 0xFF) <= sa) {
+        const __m128i m = _mm_set1_epi32(static_cast<int>(pack(255, factor(16), factor(8), factor(0))));
+        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            __m128i* out = reinterpret_cast<__m128i*>(d + i);
+            const __m128i dv = _mm_loadu_si128(out);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(dv, alphas), alphas)) == 0xFFFF)
+                _mm_storeu_si128(out, mulBytes(dv, m));
+            else
+                for (int j = i; j < i + 4; ++j) d[j] = MultiplyBlend::apply(s, d[j]);
+        }
+    }
+#endif
+    for (; i < n; ++i) d[i] = MultiplyBlend::apply(s, d[i]);
+}
 using ScreenBlend = SeparableBlend<ScreenRule>;
 using OverlayBlend = SeparableBlend<OverlayRule>;
 

@@ -12,20 +12,21 @@
 namespace rt {
 namespace {
 
-// One source row doubled into two output rows: the first pixel by pixel, the second a block copy
-// of the first (which the C library does with the widest stores the machine has).
+// One source row doubled into two output rows, both written from the same registers.
 void doubleRow(const std::uint32_t* in, std::uint32_t* top, std::uint32_t* bottom, int w) {
     int x = 0;
 #if defined(__SSE2__)
     // Four source pixels become eight: each one twice.
     for (; x + 8 <= w; x += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + (x >> 1)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + x), _mm_unpacklo_epi32(v, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + x + 4), _mm_unpackhi_epi32(v, v));
+        const __m128i lo = _mm_unpacklo_epi32(v, v), hi = _mm_unpackhi_epi32(v, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + x), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + x + 4), hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bottom + x), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bottom + x + 4), hi);
     }
 #endif
-    for (; x < w; ++x) top[x] = in[x >> 1];
-    std::memcpy(bottom, top, sizeof(std::uint32_t) * w);
+    for (; x < w; ++x) top[x] = bottom[x] = in[x >> 1];
 }
 
 }  // namespace

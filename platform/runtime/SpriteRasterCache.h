@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BitmapData.h"
+#include "PixelRuns.h"
 
 namespace rt {
 
@@ -37,18 +38,11 @@ public:
     };
 
     // The samples of one key: `pixels` placed with its top-left pixel at (x, y) from the whole
-    // part of the translation; clear where nothing is drawn. Each row's pixels that are not clear
-    // lie in runs, rows top to bottom (row r's runs are runs[rowRuns[r]] up to runs[rowRuns[r + 1]]);
-    // an opaque run is opaque throughout.
-    struct Run {
-        int start = 0, length = 0;
-        bool opaque = false;
-    };
+    // part of the translation; clear where nothing is drawn, and the runs of what is not clear.
     struct Raster {
         BitmapData pixels;
         int x = 0, y = 0;
-        std::vector<Run> runs;
-        std::vector<std::uint32_t> rowRuns;
+        PixelRuns runs;
     };
 
     enum class Verdict { Reuse, Keep, DrawDirectly };
@@ -76,8 +70,7 @@ private:
         std::list<Key>::iterator use;
     };
     static std::size_t bytesOf(const Raster& raster) {
-        return std::size_t(raster.pixels.width()) * raster.pixels.height() * sizeof(std::uint32_t) +
-               raster.runs.size() * sizeof(Run) + raster.rowRuns.size() * sizeof(std::uint32_t);
+        return std::size_t(raster.pixels.width()) * raster.pixels.height() * sizeof(std::uint32_t) + raster.runs.bytes();
     }
 
     std::size_t budget_;

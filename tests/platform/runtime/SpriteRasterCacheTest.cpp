@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "HalfClearBackdrop.h"
 #include "runtime/BitmapData.h"
 #include "runtime/BitmapDrawer.h"
 #include "runtime/SpriteRasterCache.h"
@@ -18,15 +19,6 @@ BitmapData figure() {
         for (int x = 2; x < 12; ++x)
             if (!(x == 6 && y == 5)) b.setPixel32(x, y, 0xFF000000u | std::uint32_t(x * 19) << 16 | std::uint32_t(y * 13) << 8 | 0x40);
     b.fillRect({2, 12, 10, 2}, 0x80FF8000);
-    return b;
-}
-
-// Opaque colours with a band that is half clear, where the blend modes take their slower paths.
-BitmapData backdrop() {
-    BitmapData b(64, 56);
-    for (int y = 0; y < 56; ++y)
-        for (int x = 0; x < 64; ++x)
-            b.setPixel32(x, y, (y >= 40 && y < 46 ? 0x80000000u : 0xFF000000u) | std::uint32_t(x * 4) << 16 | std::uint32_t(y * 4));
     return b;
 }
 
@@ -57,7 +49,7 @@ Matrix shifted(Matrix m, double dx, double dy) { return m.translate(dx, dy); }
 double fraction(double v) { return v - std::floor(v); }
 
 BitmapData drawn(const BitmapData& src, const Draw& d, const Matrix& m, const IntRect* clip = nullptr) {
-    BitmapData canvas = backdrop();
+    BitmapData canvas = halfClearBackdrop();
     canvas.draw(src, m, d.colour, d.blend, clip, d.smoothing);
     return canvas;
 }
@@ -95,7 +87,7 @@ TEST(SpriteRasterCacheTest, ReusedSamplesGiveThePixelsOfAFreshDraw) {
             EXPECT_EQ(drawn(src, d, m, s.clip), expected) << d.name << " shifted " << s.dx << "," << s.dy;
             // Reused wherever the picture lands and the shift kept the fractional part of the
             // translation to the bit (adding whole numbers to a double may round it).
-            const bool lands = expected != backdrop();
+            const bool lands = expected != halfClearBackdrop();
             const bool sameFraction = fraction(m.tx) == fraction(d.matrix.tx) && fraction(m.ty) == fraction(d.matrix.ty);
             EXPECT_EQ(BitmapDrawer::rasterCache().reused(), before + (lands && sameFraction ? 1 : 0))
                 << d.name << " shifted " << s.dx << "," << s.dy;
@@ -174,7 +166,7 @@ TEST(SpriteRasterCacheTest, KeptSamplesStayWithinTheBudget) {
         k.generation = std::uint64_t(i + 1);
         return k;
     };
-    auto raster = [] { return SpriteRasterCache::Raster{BitmapData(10, 10, 0xFF123456), 0, 0, {}, {}}; };
+    auto raster = [] { return SpriteRasterCache::Raster{BitmapData(10, 10, 0xFF123456), 0, 0, {}}; };
     const SpriteRasterCache::Raster* found = nullptr;
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(cache.look(key(i), &found), SpriteRasterCache::Verdict::DrawDirectly);
@@ -190,7 +182,7 @@ TEST(SpriteRasterCacheTest, KeptSamplesStayWithinTheBudget) {
     EXPECT_EQ(cache.look(key(5), &found), SpriteRasterCache::Verdict::Reuse);
     EXPECT_NE(cache.look(key(1), &found), SpriteRasterCache::Verdict::Reuse);
 
-    SpriteRasterCache::Raster huge{BitmapData(40, 40), 0, 0, {}, {}};
+    SpriteRasterCache::Raster huge{BitmapData(40, 40), 0, 0, {}};
     EXPECT_EQ(cache.keep(key(9), huge), nullptr);
     EXPECT_EQ(huge.pixels.width(), 40);
 }
