@@ -102,6 +102,19 @@ play_two_minutes() {
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Each thread of process $1: "tid name cpu-ns" (schedstat, exact where ticks are sampled).
+thread_cpu() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(cut -d' ' -f1 "$t/schedstat")"
+  done 2>/dev/null | sort
+}
+# Where the CPU went between two thread_cpu snapshots $1 and $2 taken $3 s apart: each thread
+# that ran, busiest first, in % of a core.
+thread_shares() {
+  join "$1" "$2" | awk -v s="$3" '{ d = ($5 - $3) / s / 1e7; if (d >= 0.005) printf "%s %.2f\n", $2, d }' |
+    sort -k2 -rn | awk '{ printf "%s%s %s %%", (NR > 1 ? ", " : ""), $1, $2 }'
+}
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # Where resident memory of process $1 (program $2) lies, in MB:
 #   heap      anonymous memory: the allocator's heap and large blocks, and other anonymous mappings
@@ -158,10 +171,13 @@ for game in ${GAMES:-times corvalis}; do
   sleep 10
   echo "$launcher resident after 10 s: $(memory_line "$pid" "$(readlink -f "$build/bin/$launcher")")"
   ticks=$(cpu_ticks "$pid")
+  thread_cpu "$pid" >"$work/threads.before"
   sleep 20
   used=$(( $(cpu_ticks "$pid") - ticks ))
+  thread_cpu "$pid" >"$work/threads.after"
   hz=$(getconf CLK_TCK)
   echo "$launcher idle on its first screen: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }') % of a core over 20 s (goal 1 %)"
+  echo "  by thread: $(thread_shares "$work/threads.before" "$work/threads.after" 20)"
   stop_launcher "$pid"
 
   err="$work/$game.play.err"
