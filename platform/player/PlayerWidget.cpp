@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -129,7 +130,7 @@ bool PlayerWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void PlayerWidget::paintEvent(QPaintEvent*) {
+void PlayerWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!root_) {
         painter.fillRect(rect(), background_);
@@ -138,14 +139,17 @@ void PlayerWidget::paintEvent(QPaintEvent*) {
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, message_);
         return;
     }
-    // The picture as the last frame left it (enlarged again only when the zoom changed since, as
-    // when the window went fullscreen between frames).
+    // The picture as the last frame left it (taken again when the zoom changed since, as when the
+    // window went fullscreen between frames). A change found here beyond this paint's region is
+    // sent for the next one.
     const Viewport view = viewport();
-    presenter_.refresh(root_->screen(), view.zoom());
-    const QImage& image = presenter_.image();
-    painter.drawImage(view.offset(), image);
+    const QRegion missed =
+        QRegion(presenter_.refresh(root_->screen(), view.zoom()).translated(view.offset())) - event->region();
+    if (!missed.isEmpty()) update(missed);
+    // Enlarged straight into the window's buffer where it can be, else drawn from the presenter's.
+    if (!presenter_.paint(painter, view.offset(), event->region())) painter.drawImage(view.offset(), presenter_.image());
     const QColor beyondColour = window()->isFullScreen() ? QColor(Qt::black) : background_;
-    for (const QRect& beyond : QRegion(rect()).subtracted(QRect(view.offset(), image.size())))
+    for (const QRect& beyond : QRegion(rect()).subtracted(QRect(view.offset(), presenter_.size())))
         painter.fillRect(beyond, beyondColour);
     StartClock::firstFramePresented();
     if (deviceWanted_) QTimer::singleShot(0, this, [this] { openAudioDevice(); });

@@ -1,27 +1,39 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <QRegion>
+
+class QPainter;
 
 #include "runtime/BitmapData.h"
 
 namespace rt {
 
-// Presents a logical screen at its zoom, nearest pixel, as a QImage. Keeps one enlarged buffer so
-// that presenting every frame allocates nothing.
+// Presents a logical screen at its zoom, nearest pixel. A window's picture is enlarged straight
+// into the window's own buffer while it paints (paint()), so the enlarged picture exists once;
+// image() keeps an enlarged buffer of its own only for a painter that paint() cannot write into.
 class Presenter {
 public:
     // The screen enlarged by `zoom`, every pixel done again; valid until the next call or until
     // the screen changes.
     const QImage& present(const BitmapData& screen, int zoom);
 
-    // Brings image() up to date with `screen` and returns the part of it that changed, in enlarged
-    // pixels: empty when the logical picture is the one refreshed last, the whole image after a
-    // change of size or zoom. Only the band of rows that differ is enlarged again; finding it
-    // costs one compare of the logical picture with a copy of the last one, made only when the
-    // screen's pixels were written since (BitmapData::generation).
+    // Takes `screen` as the picture to show and returns the part of the enlarged picture that
+    // changed, in enlarged pixels: empty when the logical picture is the one refreshed last, the
+    // whole picture after a change of size or zoom. Finding the band of rows that differ costs one
+    // compare of the logical picture with a copy of the last one, made only when the screen's
+    // pixels were written since (BitmapData::generation). Nothing is enlarged here.
     QRect refresh(const BitmapData& screen, int zoom);
-    // The enlarged picture as the last refresh() left it.
-    const QImage& image() const { return image_; }
+    // The size of the enlarged picture as the last refresh() left it.
+    QSize size() const;
+    // Enlarges the part `area` (painter coordinates) of the last refreshed picture, placed at `at`,
+    // straight into the painter's device, as drawing image() there would: only when the device is
+    // a plain 32-bit QImage, the painter only translates by whole pixels and the pixels of that
+    // part are opaque. Otherwise paints nothing and returns false.
+    bool paint(QPainter& painter, QPoint at, const QRegion& area) const;
+    // The enlarged picture as the last refresh() left it; enlarges again only the rows that changed
+    // since the last call.
+    const QImage& image();
 
     // A QImage over the bitmap's own pixels (no copy): valid while the bitmap lives unchanged in size.
     static QImage view(const BitmapData& bitmap);
@@ -30,6 +42,10 @@ private:
     BitmapData shown_;  // the logical picture of the last refresh()
     std::uint64_t shownGeneration_ = 0;  // the screen's generation at the last refresh()
     int shownZoom_ = 0;
+    // Rows of shown_ changed since enlarged_ was last brought up to date (image()); all of them
+    // when enlarged_ shows another picture.
+    int staleFirst_ = 0, staleEnd_ = 0;
+    bool enlargedStale_ = true;
     BitmapData enlarged_;
     QImage image_;
 };

@@ -44,22 +44,41 @@ void scaleNearestRows(const BitmapData& src, int zoom, BitmapData& out, int firs
     const int w = std::min(src.width() * zoom, BitmapData::kMaxSide);
     const int h = std::min(src.height() * zoom, BitmapData::kMaxSide);
     if (out.isNull() || out.width() != w || out.height() != h) return;
-    const int yEnd = std::min(h, std::max(0, endRow) * zoom);
-    for (int y = std::max(0, firstRow) * zoom; y < yEnd; y += zoom) {
+    const int y0 = std::max(0, firstRow) * zoom, y1 = std::min(h, std::max(0, endRow) * zoom);
+    if (y0 < y1) scaleNearestArea(src, zoom, 0, y0, w, y1, out.scanLine(y0), w);
+}
+
+void scaleNearestArea(const BitmapData& src, int zoom, int x0, int y0, int x1, int y1, std::uint32_t* out,
+                      std::ptrdiff_t outStride) {
+    zoom = std::max(1, zoom);
+    const int w = x1 - x0;
+    for (int y = y0; y < y1;) {
         const std::uint32_t* in = src.scanLine(y / zoom);
-        std::uint32_t* row = out.scanLine(y);
-        if (zoom == 2 && y + 1 < h) {
-            doubleRow(in, row, out.scanLine(y + 1), w);
-            continue;
-        }
+        std::uint32_t* row = out + std::ptrdiff_t(y - y0) * outStride;
         if (zoom == 1) {
-            std::memcpy(row, in, sizeof(std::uint32_t) * w);
+            std::memcpy(row, in + x0, sizeof(std::uint32_t) * w);
+            ++y;
             continue;
         }
-        for (int x = 0, sx = 0; x < w; x += zoom, ++sx) std::fill_n(row + x, std::min(zoom, w - x), in[sx]);
-        // The other rows of this block repeat the first.
-        for (int r = 1; r < zoom && y + r < h; ++r)
-            std::memcpy(out.scanLine(y + r), row, sizeof(std::uint32_t) * w);
+        if (zoom == 2) {
+            // Both rows of a doubled row at once when both are inside the area.
+            const bool pair = (y & 1) == 0 && y + 1 < y1;
+            std::uint32_t* bottom = pair ? row + outStride : row;
+            int x = x0;
+            if (x & 1) {
+                row[0] = bottom[0] = in[x >> 1];
+                ++x;
+            }
+            if (x < x1) doubleRow(in + (x >> 1), row + (x - x0), bottom + (x - x0), x1 - x);
+            y += pair ? 2 : 1;
+            continue;
+        }
+        for (int x = x0; x < x1; ++x) row[x - x0] = in[x / zoom];
+        // The other rows of this block inside the area repeat this one.
+        const int blockEnd = std::min(y1, (y / zoom + 1) * zoom);
+        for (int r = y + 1; r < blockEnd; ++r)
+            std::memcpy(out + std::ptrdiff_t(r - y0) * outStride, row, sizeof(std::uint32_t) * w);
+        y = blockEnd;
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 
 namespace rt {
 
@@ -12,5 +14,11 @@ void scaleNearest(const BitmapData& src, int zoom, BitmapData& out);
 // The same for source rows [firstRow, endRow) only; the other rows of `out` keep their pixels.
 // `out` must already be src size x zoom (as scaleNearest leaves it); otherwise nothing is done.
 void scaleNearestRows(const BitmapData& src, int zoom, BitmapData& out, int firstRow, int endRow);
+
+// The pixels [x0, x1) x [y0, y1) of `src` enlarged by `zoom`, in enlarged coordinates, written
+// into a buffer of another owner: `out` is where enlarged pixel (x0, y0) goes, `outStride` the
+// distance between its rows in pixels. The area must lie inside src size x zoom.
+void scaleNearestArea(const BitmapData& src, int zoom, int x0, int y0, int x1, int y1, std::uint32_t* out,
+                      std::ptrdiff_t outStride);
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,7 @@ TEST(PresenterTest, AnUnchangedFrameIsNotPresentedAgainAndAChangedOneShowsOnlyIt
         rt::Presenter presenter;
         rt::BitmapData logical = screen();
         ASSERT_EQ(presenter.refresh(logical, zoom), QRect(0, 0, 26, 18)) << "the first frame is presented whole";
+        ASSERT_EQ(presenter.image(), expected(logical, zoom));  // so the change below is enlarged alone
         // Frames later, the same picture again, then the change.
         EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << c.what;
         c.change(logical);
@@ -77,6 +79,58 @@ TEST(PresenterTest, APresentBetweenRefreshesDoesNotHideAChange) {
     presenter.present(blank, 2);  // the shared buffer now shows another picture
     EXPECT_EQ(presenter.refresh(logical, 2), QRect(0, 0, 26, 18));
     EXPECT_EQ(presenter.image(), expected(other, 2));
+}
+
+// What paint() writes into a window's buffer is what drawing the enlarged picture there shows,
+// inside the painted region only; where it cannot write straight (another kind of buffer, a
+// scaled painter, a translucent pixel to blend) it leaves the buffer alone and says so.
+TEST(PresenterTest, PaintingIntoTheWindowsBufferShowsWhatDrawingTheEnlargedPictureShows) {
+    const struct {
+        std::string what;
+        int zoom;
+        QImage::Format format;
+        QTransform transform;
+        QPoint at;
+        QRegion area;
+        QPoint translucent;  // a translucent logical pixel, when not (-1, -1)
+        bool written;
+    } cases[] = {
+        {"the whole picture", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, true},
+        {"a band of rows, the buffer and picture offset", 2, QImage::Format_ARGB32_Premultiplied,
+         QTransform::fromTranslate(3, 2), {5, 1}, QRect(0, 7, 40, 6), {-1, -1}, true},
+        {"odd edges cut by the buffer", 2, QImage::Format_RGB32, QTransform::fromTranslate(-4, 3), {1, 0},
+         QRegion(3, 3, 9, 5) + QRect(15, 11, 14, 20), {-1, -1}, true},
+        {"zoom 3 in parts", 3, QImage::Format_ARGB32, QTransform::fromTranslate(1, 1), {2, 2},
+         QRegion(4, 5, 10, 7) + QRect(20, 1, 5, 4), {-1, -1}, true},
+        {"zoom 1", 1, QImage::Format_RGB32, {}, {6, 6}, QRect(0, 0, 40, 30), {-1, -1}, true},
+        {"a translucent pixel outside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {4, 6}, true},
+        {"a translucent pixel inside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {4, 2}, false},
+        {"a 16-bit buffer", 2, QImage::Format_RGB16, {}, {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
+        {"a scaled painter", 2, QImage::Format_RGB32, QTransform::fromScale(2, 2), {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
+        {"half a pixel off", 2, QImage::Format_RGB32, QTransform::fromTranslate(0.5, 0), {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
+    };
+    for (const auto& c : cases) {
+        rt::BitmapData logical = screen();
+        if (c.translucent.x() >= 0) logical.setPixel32(c.translucent.x(), c.translucent.y(), 0x80FFFFFF);
+        rt::Presenter presenter;
+        presenter.refresh(logical, c.zoom);
+        QImage before(40, 30, c.format);
+        before.fill(QColor(0x12, 0x34, 0x56));
+        QImage drawn = before;
+        {
+            QPainter painter(&drawn);
+            painter.setTransform(c.transform);
+            painter.setClipRegion(c.area);
+            painter.drawImage(c.at, expected(logical, c.zoom));
+        }
+        QImage painted = before;
+        QPainter painter(&painted);
+        painter.setTransform(c.transform);
+        const bool written = presenter.paint(painter, c.at, c.area);
+        painter.end();
+        EXPECT_EQ(written, c.written) << c.what;
+        EXPECT_EQ(painted, written ? drawn : before) << c.what;
+    }
 }
 
 }  // namespace
