@@ -78,7 +78,12 @@ void PlayState::onClickNextButton() {
 
 void PlayState::showCrowdForCurDay() {
     const Network& network = *Game::network;
-    for (int day = 0; day <= lastDay(); ++day) crowds[day]->exists = day == curDay;
+    for (int day = 0; day <= lastDay(); ++day) {
+        crowds[day]->exists = day == curDay;
+        // A hidden crowd's lit overlay is a tinted copy the size of its window; it is made again
+        // when the crowd shows.
+        if (day != curDay) crowds[day]->overlaySprite->releaseFrame();
+    }
 
     prevButton->y = curDay == 0 ? kHiddenY : prevNextButtonY;
     nextButton->y = curDay == network.getNumGroups() ? kHiddenY : prevNextButtonY;

@@ -72,6 +72,9 @@ public:
 
     // The current frame as drawn: tint and alpha applied, frameWidth x frameHeight.
     const rt::BitmapData& framePixels();
+    // Lets go of the frame kept for drawing (a tinted frame is a copy); framePixels() makes it
+    // again. For a sprite that will not be drawn for a while.
+    void releaseFrame() { frame_.reset(); }
     // The whole picture.
     const rt::BitmapData& pixels();
 

@@ -296,6 +296,24 @@ TEST_F(FlxSpriteTest, SpritesShowingTheSameFrameShareItUntilOneChanges) {
     EXPECT_EQ(kit::SharedFrames::held(), heldBefore) << "frames no sprite shows are let go";
 }
 
+// A sprite that lets go of its tinted frame holds no copy of it; drawn again, it shows the same.
+TEST_F(FlxSpriteTest, AReleasedFrameIsMadeAgainAsItWas) {
+    FlxSprite sprite;
+    sprite.loadGraphic(sheet(), true, false, 4, 4);
+    sprite.frame = 4;
+    sprite.color = 0xFF808080;
+    sprite.alpha = 0.5;
+    const rt::BitmapData before = sprite.framePixels();
+    const std::size_t held = kit::SharedFrames::held();
+    sprite.releaseFrame();
+    EXPECT_EQ(kit::SharedFrames::held(), held - 1);
+    const rt::BitmapData& again = sprite.framePixels();
+    EXPECT_EQ(kit::SharedFrames::held(), held);
+    ASSERT_EQ(again.width(), before.width());
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) EXPECT_EQ(again.getPixel32(x, y), before.getPixel32(x, y)) << x << "," << y;
+}
+
 TEST_F(FlxSpriteTest, PicturesOfOneColourAreSharedUntilASpriteDrawsOnIt) {
     FlxSprite a, b, c;
     a.makeGraphic(6, 4, 0xFF204060);
