@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QResource>
+#include <cstdint>
 #include <cstdlib>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "Deliverable.h"
 #include "host/AxWidget.h"
@@ -11,9 +16,27 @@
 
 namespace launcher {
 
+namespace {
+
+// The movie's bytes in the program are read once, to write the file: afterwards the pages that
+// hold them are given back (they are read from the program file again if ever needed).
+void releasePages(const QString& resourcePath) {
+    const QResource resource(resourcePath);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(resource.size())) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // Never overwrites: a file of that name already there is left as it is and loaded.
-    QFile::copy(QStringLiteral(":/") + QString::fromUtf8(Deliverable::movieFile()), extractedPath());
+    const QString movie = QStringLiteral(":/") + QString::fromUtf8(Deliverable::movieFile());
+    QFile::copy(movie, extractedPath());
+    releasePages(movie);
     if (!QFile::exists(extractedPath())) fail(QStringLiteral("Game files could not be extracted"), 1);
 
     // The player window has no parent and is never deleted: it lives until the process ends.

@@ -102,15 +102,53 @@ play_two_minutes() {
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Each thread of process $1: "tid name cpu-ns" (schedstat, exact where ticks are sampled).
+thread_cpu() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(cut -d' ' -f1 "$t/schedstat")"
+  done 2>/dev/null | sort
+}
+# Where the CPU went between two thread_cpu snapshots $1 and $2 taken $3 s apart: each thread
+# that ran, busiest first, in % of a core.
+thread_shares() {
+  join "$1" "$2" | awk -v s="$3" '{ d = ($5 - $3) / s / 1e7; if (d >= 0.005) printf "%s %.2f\n", $2, d }' |
+    sort -k2 -rn | awk '{ printf "%s%s %s %%", (NR > 1 ? ", " : ""), $1, $2 }'
+}
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-# Where resident memory of process $1 lies: the program's own (anonymous, heap included), the
-# X server's shared image, and mapped files (libraries, the program, fonts).
+# Where resident memory of process $1 (program $2) lies, in MB:
+#   heap      anonymous memory: the allocator's heap and large blocks, and other anonymous mappings
+#   stacks    the main stack and the threads' stacks (8 MiB anonymous mappings)
+#   X image   the window's picture shared with the X server (MIT-SHM)
+#   sound     the buffers shared with the sound server
+#   program   pages of the program file (its code; the embedded movie while it is written out)
+#   Qt, other libraries, other files   pages of mapped files
 rss_parts() {
-  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 } /^Rss:/ { if (name ~ /memfd:xorg|SYSV/) x += $2; else if (name == "" || name ~ /^\[/) a += $2; else f += $2 }
-       END { printf "own %d MB, X image %d MB, mapped files %d MB", a / 1024, x / 1024, f / 1024 }' "/proc/$1/smaps"
+  awk -v program="$2" '
+    /^[0-9a-f]+-[0-9a-f]+ / { name = $6; next }
+    /^Size:/ { size = $2; next }
+    /^Rss:/ {
+      if (name ~ /^\/memfd:xorg|^\/SYSV/) x += $2
+      else if (name ~ /^\/memfd:pulseaudio/) snd += $2
+      else if (name == "[stack]" || (name == "" && size == 8192)) st += $2
+      else if (name == "" || name ~ /^\[/) h += $2
+      else if (name == program) p += $2
+      else if (name ~ /libQt6/) qt += $2
+      else if (name ~ /\.so/) lib += $2
+      else of += $2
+    }
+    END {
+      printf "own: heap %.1f, stacks %.1f; shared with servers: X image %.1f, sound %.1f; files: program %.1f, Qt %.1f, other libraries %.1f, other %.1f",
+        h / 1024, st / 1024, x / 1024, snd / 1024, p / 1024, qt / 1024, lib / 1024, of / 1024
+    }' "/proc/$1/smaps"
+}
+# Resident memory of process $1 (program $2) in MB with one decimal, beside the goal, and its parts.
+memory_line() {
+  awk -v kb="$(rss_kb "$1")" 'BEGIN { printf "%.1f MB (goal 40 MB)", kb / 1024 }'
+  echo " [$(rss_parts "$1" "$2")]"
 }
 
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, launcher pinned to core $core, sound to a PulseAudio null sink"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc --all) cores, launcher pinned to core $core, sound to a PulseAudio null sink"
 for game in ${GAMES:-times corvalis}; do
   launcher="${game}_launcher"
   totals=() sinces=()
@@ -131,12 +169,15 @@ for game in ${GAMES:-times corvalis}; do
   pid=$(start_launcher "$launcher" "$err")
   wait_first_frame "$err" >/dev/null || { stop_launcher "$pid"; exit 1; }
   sleep 10
-  echo "$launcher resident after 10 s: $(( $(rss_kb "$pid") / 1024 )) MB ($(rss_parts "$pid"))"
+  echo "$launcher resident after 10 s: $(memory_line "$pid" "$(readlink -f "$build/bin/$launcher")")"
   ticks=$(cpu_ticks "$pid")
+  thread_cpu "$pid" >"$work/threads.before"
   sleep 20
   used=$(( $(cpu_ticks "$pid") - ticks ))
+  thread_cpu "$pid" >"$work/threads.after"
   hz=$(getconf CLK_TCK)
   echo "$launcher idle on its first screen: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }') % of a core over 20 s (goal 1 %)"
+  echo "  by thread: $(thread_shares "$work/threads.before" "$work/threads.after" 20)"
   stop_launcher "$pid"
 
   err="$work/$game.play.err"
@@ -145,8 +186,8 @@ for game in ${GAMES:-times corvalis}; do
   ticks=$(cpu_ticks "$pid")
   play_two_minutes "$game" "$pid"
   used=$(( $(cpu_ticks "$pid") - ticks ))
-  echo "$launcher playing: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 120 }') % of a core over 120 s;" \
-       "resident after 2 min: $(( $(rss_kb "$pid") / 1024 )) MB (goal 40 MB; $(rss_parts "$pid"))"
+  echo "$launcher playing: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 120 }') % of a core over 120 s"
+  echo "$launcher resident after 2 min: $(memory_line "$pid" "$(readlink -f "$build/bin/$launcher")")"
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"
     window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -n1)

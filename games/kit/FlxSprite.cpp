@@ -6,6 +6,7 @@
 
 #include "kit/FlxCamera.h"
 #include "kit/FlxG.h"
+#include "kit/SharedFrames.h"
 
 namespace kit {
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr const char* kDefaultGraphic = "FlxSprite_ImgDefault";
 constexpr int kDefaultSide = 16;
+
+const rt::BitmapData& noPicture() {
+    static const rt::BitmapData empty;
+    return empty;
+}
 
 rt::BitmapData mirrored(const rt::BitmapData& src) {
     rt::BitmapData out(src.width(), src.height());
@@ -70,12 +76,11 @@ void FlxSprite::loadPicture(std::shared_ptr<const rt::BitmapData> picture, bool 
 }
 
 FlxSprite& FlxSprite::makeGraphic(int width, int height, std::uint32_t color, bool /*unique*/) {
-    auto picture = std::make_shared<rt::BitmapData>(width, height, color);
-    ownPixels_ = picture;
-    pixels_ = picture;
+    pixels_ = SharedFrames::solid(width, height, color);  // copied when the sprite draws on it
+    ownPixels_.reset();
     flipped_.reset();
-    frameWidth_ = std::max(1, picture->width());
-    frameHeight_ = std::max(1, picture->height());
+    frameWidth_ = std::max(1, pixels_->width());
+    frameHeight_ = std::max(1, pixels_->height());
     resetHelpers();
     return *this;
 }
@@ -180,28 +185,25 @@ void FlxSprite::postUpdate() { updateAnimation(); }
 
 const rt::BitmapData& FlxSprite::pixels() {
     refreshPicture();
-    return pixels_ ? *pixels_ : framePixels_;
+    return pixels_ ? *pixels_ : noPicture();
 }
 
 const rt::BitmapData& FlxSprite::framePixels() {
     refreshPicture();
-    if (!pixels_) return framePixels_;
+    if (!pixels_) return noPicture();
     const FrameKey key{frame, facing, drawTint() & 0xFFFFFF, alpha, pixelsVersion_};
-    if (key == frameKey_) return framePixels_;
+    if (key == frameKey_ && frame_) return *frame_;
     frameKey_ = key;
-    const rt::BitmapData& source = (facing == LEFT && flipped_) ? *flipped_ : *pixels_;
+    const std::shared_ptr<const rt::BitmapData>& source = (facing == LEFT && flipped_) ? flipped_ : pixels_;
     // A frame past the picture shows the last one: a one-frame button stays visible when
     // highlighted or pressed.
     const int shown = std::clamp(frame, 0, frames() - 1);
     const int cols = std::max(1, pixels_->width() / frameWidth_);
     int fx = (shown % cols) * frameWidth_;
     const int fy = (shown / cols) * frameHeight_;
-    if (&source == flipped_.get()) fx = pixels_->width() - fx - frameWidth_;
-    framePixels_ = rt::BitmapData(frameWidth_, frameHeight_);
-    framePixels_.copyPixels(source, {fx, fy, frameWidth_, frameHeight_}, 0, 0);
-    if ((key.tint & 0xFFFFFF) != 0xFFFFFF || alpha != 1)
-        framePixels_.colorTransform({0, 0, frameWidth_, frameHeight_}, rt::ColorTransform::fromTint(key.tint, alpha));
-    return framePixels_;
+    if (source == flipped_) fx = pixels_->width() - fx - frameWidth_;
+    frame_ = SharedFrames::frame(source, {fx, fy, frameWidth_, frameHeight_}, key.tint, alpha);
+    return *frame_;
 }
 
 rt::Matrix FlxSprite::computeMatrix() const {

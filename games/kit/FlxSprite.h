@@ -33,7 +33,8 @@ public:
                            int width = 0, int height = 0, bool unique = false);
     FlxSprite& loadGraphic(std::shared_ptr<const rt::BitmapData> graphic, bool animated = false,
                            bool reverse = false, int width = 0, int height = 0, bool unique = false);
-    // A picture of one colour. Every sprite owns its drawn-on picture, so `unique` changes nothing.
+    // A picture of one colour, shared with the sprites made with the same one until the sprite
+    // draws on it: every sprite owns its drawn-on picture, so `unique` changes nothing.
     FlxSprite& makeGraphic(int width, int height, std::uint32_t color = 0xFFFFFFFF, bool unique = false);
 
     // Drawing on the picture (all frames share it). Thickness in pixels, centred on the line.
@@ -124,7 +125,7 @@ private:
         bool operator==(const FrameKey&) const = default;
     };
     FrameKey frameKey_;
-    rt::BitmapData framePixels_;
+    std::shared_ptr<const rt::BitmapData> frame_;  // shared with the sprites that show the same frame
 
     bool drawn_ = false;
     rt::Matrix lastMatrix_;

@@ -28,7 +28,10 @@ QRect Presenter::refresh(const BitmapData& screen, int zoom) {
     zoom = std::max(1, zoom);
     const int h = screen.height();
     int first = 0, end = h;
+    const std::uint64_t generation = screen.generation();
     if (zoom == shownZoom_ && shown_.width() == screen.width() && shown_.height() == h) {
+        if (generation == shownGeneration_) return {};
+        shownGeneration_ = generation;
         while (first < h && sameRow(screen, shown_, first)) ++first;
         if (first == h) return {};
         while (sameRow(screen, shown_, end - 1)) --end;
@@ -38,6 +41,7 @@ QRect Presenter::refresh(const BitmapData& screen, int zoom) {
     } else {
         shown_ = screen;
         shownZoom_ = zoom;
+        shownGeneration_ = generation;
         scaleNearest(shown_, zoom, enlarged_);
     }
     image_ = view(enlarged_);

@@ -5,6 +5,7 @@
 #include "kit/FlxCollision.h"
 #include "kit/FlxG.h"
 #include "kit/FlxSprite.h"
+#include "kit/SharedFrames.h"
 
 namespace kittest {
 namespace {
@@ -254,6 +255,63 @@ TEST_F(FlxSpriteTest, DrawLineAndFillPaintTheSpritesOwnCopyOfASharedPicture) {
     EXPECT_EQ(a.framePixels().getPixel32(7, 9), 0u) << "two pixels thick, not three";
     EXPECT_EQ(b.framePixels().getPixel32(2, 7), 0xFFFFFFFFu) << "the other sprite keeps the library picture";
     EXPECT_EQ(rt::Library::bitmap("FlxSprite_ImgDefault")->getPixel32(2, 7), 0xFFFFFFFFu);
+}
+
+// Sprites on one picture showing the same frame with the same tint hold that frame once; a
+// sprite that changes its tint, frame or picture gets its own and leaves the others as they were.
+TEST_F(FlxSpriteTest, SpritesShowingTheSameFrameShareItUntilOneChanges) {
+    const std::size_t heldBefore = kit::SharedFrames::held();
+    {
+        const std::shared_ptr<const rt::BitmapData> picture = sheet();
+        FlxSprite a, b, c;
+        for (FlxSprite* s : {&a, &b, &c}) {
+            s->loadGraphic(picture, true, false, 4, 4);
+            s->frame = 4;
+            s->color = 0xFFFFFF00;  // the frames are blue: tinted, black
+        }
+        c.frame = 1;
+        const rt::BitmapData* shared = &a.framePixels();
+        const std::uint32_t tinted = shared->getPixel32(1, 1);
+        EXPECT_EQ(tinted, 0xFF000000u);
+        EXPECT_EQ(&b.framePixels(), shared);
+        EXPECT_NE(&c.framePixels(), shared);
+
+        b.color = 0xFFFFFFFF;
+        EXPECT_EQ(b.framePixels().getPixel32(1, 1), frameColour(4));
+        EXPECT_EQ(&a.framePixels(), shared);
+        EXPECT_EQ(a.framePixels().getPixel32(1, 1), tinted);
+
+        b.color = a.color;
+        b.drawLine(0, 5, 11, 5, 0xFFFFFF00);  // frame 4's second row, on b's own copy
+        EXPECT_EQ(b.framePixels().getPixel32(1, 1), 0xFFFFFF00u);
+        EXPECT_EQ(a.framePixels().getPixel32(1, 1), tinted) << "the line stays on b's picture";
+        EXPECT_EQ(picture->getPixel32(5, 5), frameColour(4));
+
+        FlxSprite whole;  // the whole picture untinted is the picture, not a copy of it
+        whole.loadGraphic(picture);
+        EXPECT_EQ(&whole.framePixels(), picture.get());
+        whole.facing = FlxSprite::LEFT;
+        EXPECT_EQ(&whole.framePixels(), picture.get());
+    }
+    EXPECT_EQ(kit::SharedFrames::held(), heldBefore) << "frames no sprite shows are let go";
+}
+
+TEST_F(FlxSpriteTest, PicturesOfOneColourAreSharedUntilASpriteDrawsOnIt) {
+    FlxSprite a, b, c;
+    a.makeGraphic(6, 4, 0xFF204060);
+    b.makeGraphic(6, 4, 0xFF204060);
+    c.makeGraphic(6, 4, 0xFF204061);
+    EXPECT_EQ(&a.pixels(), &b.pixels());
+    EXPECT_NE(&c.pixels(), &a.pixels());
+    EXPECT_EQ(c.pixels().getPixel32(5, 3), 0xFF204061u);
+
+    b.drawLine(0, 1, 5, 1, 0xFFFFFFFF);
+    EXPECT_NE(&b.pixels(), &a.pixels());
+    EXPECT_EQ(b.framePixels().getPixel32(3, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(a.framePixels().getPixel32(3, 1), 0xFF204060u) << "the line stays on b's picture";
+    FlxSprite d;
+    d.makeGraphic(6, 4, 0xFF204060);
+    EXPECT_EQ(d.pixels().getPixel32(3, 1), 0xFF204060u);
 }
 
 TEST_F(FlxSpriteTest, AMissingPictureIsTransparentAndLogged) {

@@ -31,6 +31,8 @@ TEST(PresenterTest, AnUnchangedFrameIsNotPresentedAgainAndAChangedOneShowsOnlyIt
         int firstRow, endRow;  // logical rows expected to be presented again
     } cases[] = {
         {"nothing", [](rt::BitmapData&) {}, 0, 0},
+        {"a pixel written again as it was", [](rt::BitmapData& b) { b.setPixel32(4, 3, b.getPixel32(4, 3)); }, 0, 0},
+        {"a write through the pixel store", [](rt::BitmapData& b) { b.pixels()[13 * 7 + 2] = 0xFF102030; }, 7, 8},
         {"the top-left pixel", [](rt::BitmapData& b) { b.setPixel32(0, 0, 0xFFFFFFFF); }, 0, 1},
         {"the bottom-right pixel", [](rt::BitmapData& b) { b.setPixel32(12, 8, 0xFFFFFFFF); }, 8, 9},
         {"the last pixel of a remainder", [](rt::BitmapData& b) { b.setPixel32(12, 4, 0xFF000000); }, 4, 5},
