@@ -330,14 +330,14 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
         return;
     const IntRect area = IntRect{int(left), int(top), raster.pixels.width(), raster.pixels.height()}.intersected(limits);
     const int x0 = area.x - int(left), x1 = area.right() - int(left);
-    std::uint32_t* out = dst.pixels();
     for (int row = area.y; row < area.bottom(); ++row) {
         const int r = row - int(top);
-        const std::uint32_t* in = raster.pixels.scanLine(r);
-        std::uint32_t* line = out + std::size_t(row) * dst.width() + int(left);
+        // Both indexed from the first column inside the limits, raster column x0.
+        const std::uint32_t* in = raster.pixels.scanLine(r) + x0;
+        std::uint32_t* line = dst.scanLine(row) + area.x;
         for (const PixelRuns::Run* k = raster.runs.begin(r); k != raster.runs.end(r); ++k) {
             const PixelRuns::Run& run = *k;
-            const int from = std::max(run.start, x0), to = std::min(run.start + run.length, x1);
+            const int from = std::max(run.start, x0) - x0, to = std::min(run.start + run.length, x1) - x0;
             if (from >= to) continue;
             if (std::is_same_v<Blend, pixel::NormalBlend> && run.opaque) copyOpaque(in + from, line + from, to - from);
             else Blend::span(in + from, line + from, to - from);
