@@ -345,14 +345,23 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
     }
 }
 
-// A large picture of one colour multiplied over the bitmap at a whole-pixel position (a light
-// over a scene), when it has been drawn unchanged before: every pixel it covers is multiplied by
-// the one colour. False when the picture is not such a one.
-bool multiplyByOneColour(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+// The colour of a large picture of one colour: known from how it was made (a light tinted anew
+// is filled with its colour), or found by its runs when it has been drawn unchanged before.
+std::optional<std::uint32_t> oneColourOf(const BitmapData& src) {
+    if (src.width() * src.height() < PixelRuns::kLarge) return std::nullopt;
+    if (const std::optional<std::uint32_t> colour = src.solidColour()) return colour;
     const PixelRuns* runs = PixelRuns::known(src);
-    if (!runs || !runs->colour()) return false;
+    return runs ? runs->colour() : std::nullopt;
+}
+
+// A large picture of one colour multiplied over the bitmap at a whole-pixel position (a light
+// over a scene): every pixel it covers is multiplied by the one colour. False when the picture is
+// not known to be such a one.
+bool multiplyByOneColour(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+    const std::optional<std::uint32_t> colour = oneColourOf(src);
+    if (!colour) return false;
     const IntRect area = touchedArea(dst, {0, 0, src.width(), src.height()}, matrix, clip);
-    for (int y = area.y; y < area.bottom(); ++y) pixel::multiplyByOne(*runs->colour(), dst.scanLine(y) + area.x, area.width);
+    for (int y = area.y; y < area.bottom(); ++y) pixel::multiplyByOne(*colour, dst.scanLine(y) + area.x, area.width);
     return true;
 }
 
