@@ -28,10 +28,17 @@ void FlxCamera::beginFrame(bool holdBack) {
     calls_.clear();
     inFrame_ = true;
     broken_ = false;
-    holding_ = holdBack && drawnStamp_ != 0 && buffer.generation() == drawnStamp_;
+    const bool kept = drawnStamp_ != 0 && buffer.generation() == drawnStamp_;  // the last frame, untouched
+    holding_ = holdBack && kept;
     // Drawn again from the start: every call is drawn whole.
-    if (!holdBack) cover_ = {};
+    if (!holdBack) {
+        cover_ = {};
+        tailSteady_ = false;
+    }
     expected_ = cover_;
+    // Outside the cover's open part the last frame shows the cover and the calls after it; when
+    // they come again unchanged, only the open part is drawn.
+    openOnly_ = holdBack && kept && expected_.valid && tailSteady_;
 }
 
 bool FlxCamera::endFrame() {
@@ -44,8 +51,11 @@ bool FlxCamera::endFrame() {
             run(calls_[i], i);
         }
     }
-    // The calls before the cover were drawn for a cover that did not come.
+    // The calls before the cover were drawn for a cover that did not come, or only the open part
+    // was drawn and the calls after the cover were not all those of the last frame.
     if (expected_.valid && calls_.size() <= expected_.index) broken_ = true;
+    if (openOnly_ && calls_.size() != lastCalls_.size()) broken_ = true;
+    tailSteady_ = !broken_ && cover_.valid && steadyAfter(cover_.index);
     lastCalls_.swap(calls_);
     drawnStamp_ = broken_ ? 0 : buffer.generation();
     return !broken_;
@@ -60,6 +70,7 @@ void FlxCamera::add(const DrawCall& call) {
     calls_.push_back(call);
     const std::size_t at = calls_.size() - 1;
     if (expected_.valid && at == expected_.index && !(call == expected_.call)) broken_ = true;
+    if (openOnly_ && at > expected_.index && (at >= lastCalls_.size() || !(lastCalls_[at] == call))) broken_ = true;
     if (!holding_) {
         run(call, at);
         return;
@@ -76,8 +87,10 @@ void FlxCamera::add(const DrawCall& call) {
 void FlxCamera::run(const DrawCall& call, std::size_t index) {
     const rt::IntRect whole{0, 0, buffer.width(), buffer.height()};
     // Before the cover only its open part can show. (A smoothed picture is drawn whole: its samples
-    // are worked out from where its drawn part starts.)
-    const bool covered = expected_.valid && index < expected_.index;
+    // are worked out from where its drawn part starts. Drawn whole over the last frame's pixels, it
+    // would blend over itself: that frame is drawn again.)
+    const bool covered = expected_.valid && index != npos && (index < expected_.index || openOnly_);
+    if (openOnly_ && call.kind == DrawCall::Kind::Draw && call.smoothing) broken_ = true;
     const rt::IntRect open = covered ? expected_.open : whole;
     if (open.isEmpty() && !(call.kind == DrawCall::Kind::Draw && call.smoothing)) return;
     switch (call.kind) {
@@ -100,6 +113,14 @@ void FlxCamera::run(const DrawCall& call, std::size_t index) {
         buffer.draw(*call.source, call.matrix, {}, call.blend, call.smoothing ? nullptr : &open, call.smoothing);
         break;
     }
+}
+
+bool FlxCamera::steadyAfter(std::size_t index) const {
+    if (calls_.size() != lastCalls_.size()) return false;
+    for (std::size_t i = 0; i < calls_.size(); ++i)
+        if ((calls_[i].kind == DrawCall::Kind::Draw && calls_[i].smoothing) || (i > index && !(calls_[i] == lastCalls_[i])))
+            return false;
+    return true;
 }
 
 void FlxCamera::noteCover(const DrawCall& call, std::size_t index) {

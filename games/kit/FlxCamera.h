@@ -15,8 +15,10 @@ namespace kit {
 //
 // A large picture copied over the buffer (a backdrop with a window cut out) hides whatever was
 // drawn before it under its opaque pixels. The camera notes such a cover as it draws, and in the
-// next frame draws the calls before it only inside the part the cover leaves open. When the cover
-// does not come again at its place that frame, endFrame() asks for the frame to be drawn again.
+// next frame draws the calls before it only inside the part the cover leaves open. When the calls
+// after the cover came unchanged twice, the next frame draws nothing but the open part: outside it
+// the buffer already shows the cover and those calls. When the cover does not come again at its
+// place, or a call after it changes, endFrame() asks for the frame to be drawn again.
 class FlxCamera {
 public:
     FlxCamera(int width, int height, int zoom);
@@ -69,6 +71,8 @@ private:
     // Draws the call at `index` of the frame (npos outside a frame).
     void run(const DrawCall& call, std::size_t index);
     void noteCover(const DrawCall& call, std::size_t index);
+    // Whether this frame's calls after `index` are the last frame's, and none is smoothed.
+    bool steadyAfter(std::size_t index) const;
 
     static constexpr std::size_t npos = std::size_t(-1);
 
@@ -79,6 +83,8 @@ private:
     std::uint64_t drawnStamp_ = 0;  // the buffer's generation after the last frame drawn
     Cover cover_;     // the cover of the frame drawn last
     Cover expected_;  // the cover this frame is drawn for
+    bool tailSteady_ = false;  // the last frame's calls after its cover were those of the frame before
+    bool openOnly_ = false;    // this frame draws only the cover's open part
     std::uint32_t fadeColor_ = 0;
     double fadeDuration_ = 0;
     double fadeAlpha_ = 0;

@@ -101,8 +101,9 @@ TEST(FlxCameraTest, ABufferWrittenOutsideAFrameIsDrawnOverAgain) {
 
 
 // A backdrop with a window cut out, copied over figures that move under it: the figures before it
-// are drawn only inside the window from the frame after it was first seen. Every frame must equal
-// what a fresh camera draws, through changes made a step later to the backdrop or to the calls.
+// are drawn only inside the window from the frame after it was first seen, and nothing but the
+// window once the calls after it came unchanged. Every frame must equal what a fresh camera draws,
+// through changes made a step later to the backdrop, to the buffer or to the calls before and after it.
 struct Backdrop {
     rt::BitmapData picture{160, 140, 0xFF405060};
     rt::BitmapData figure{10, 12, 0xFFC08040};
@@ -112,6 +113,11 @@ struct Backdrop {
     bool shown = true;
     bool extraCall = false;
     bool smoothed = false;
+    int labelX = 5;
+    bool tailMoves = false;     // the label over the backdrop moves every frame
+    bool extraAfter = false;
+    bool smoothedAfter = false;
+    bool scribbled = false;     // the buffer written to between frames
 
     Backdrop() {
         picture.fillRect({40, 30, 60, 50}, 0);                // the window
@@ -129,16 +135,22 @@ void drawBackdropScene(kit::FlxCamera& camera, Backdrop& s) {
         m.scale(2, 2);
         m.rotate(0.1 * i + 0.03 * s.frame);
         m.translate(25 + 22 * i + 0.37 * s.frame, 15 + 11 * i + 0.5 * s.frame);
-        camera.draw(s.figure, m, i == 3 ? rt::BlendMode::Screen : rt::BlendMode::Normal, s.smoothed && i == 2);
+        camera.draw(s.figure, m, i == 3 ? rt::BlendMode::Screen : rt::BlendMode::Normal, s.smoothed && i == 0);
     }
     camera.copyPixels(s.label, 35 + s.frame, 75);
     camera.drawRect({95, 25, 10, 70}, 0x6000FFFF);
     if (s.shown) camera.copyPixels(s.picture, s.x, s.y);
-    camera.copyPixels(s.label, 5, 5);
+    if (s.labelX >= 0) camera.copyPixels(s.label, s.labelX + (s.tailMoves ? s.frame : 0), 5);
+    if (s.extraAfter) camera.drawRect({0, 100, 50, 30}, 0x8000FF00);
+    if (s.smoothedAfter) camera.draw(s.figure, rt::Matrix{1.5, 0.2, -0.2, 1.5, 3.3, 90.6}, rt::BlendMode::Normal, true);
 }
 
 // A frame as FlxGame::render draws it.
 void backdropFrame(kit::FlxCamera& camera, Backdrop& s) {
+    if (s.scribbled) {
+        camera.buffer.setPixel32(2, 2, 0xFFFFFFFF);
+        camera.buffer.setPixel32(60, 50, 0xFFFFFFFF);
+    }
     camera.beginFrame();
     drawBackdropScene(camera, s);
     if (camera.endFrame()) return;
@@ -166,12 +178,18 @@ TEST(FlxCameraTest, FiguresUnderABackdropShowAsAFreshCameraDrawsThemThroughChang
         {"a call more before the backdrop", [](Backdrop& s) { s.extraCall = true; }},
         {"the backdrop gone", [](Backdrop& s) { s.shown = false; }},
         {"a smoothed figure half under the backdrop", [](Backdrop& s) { s.smoothed = true; }},
+        {"the label over the backdrop moved", [](Backdrop& s) { s.labelX = 9; }},
+        {"the label over the backdrop gone", [](Backdrop& s) { s.labelX = -1; }},
+        {"the label over the backdrop moving every frame", [](Backdrop& s) { s.tailMoves = true; }},
+        {"a call more over the backdrop", [](Backdrop& s) { s.extraAfter = true; }},
+        {"a smoothed figure over the backdrop", [](Backdrop& s) { s.smoothedAfter = true; }},
+        {"the buffer written to between frames", [](Backdrop& s) { s.scribbled = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         kit::FlxCamera camera(160, 140, 1);
         Backdrop scene;
-        for (scene.frame = 0; scene.frame < 7; ++scene.frame) {
+        for (scene.frame = 0; scene.frame < 8; ++scene.frame) {
             if (scene.frame == 4) c.change(scene);
             backdropFrame(camera, scene);
             ASSERT_EQ(camera.buffer, freshBackdropFrame(scene)) << "frame " << scene.frame;
