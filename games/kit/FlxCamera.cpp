@@ -35,7 +35,10 @@ void FlxCamera::beginFrame(bool holdBack) {
         cover_ = {};
         tailSteady_ = false;
     }
-    expected_ = cover_;
+    // After a frame drawn twice for a cover that did not come, a few frames are drawn without one,
+    // so that calls that shift every frame cost no more than a few frames drawn twice.
+    expected_ = holdBack && coverRest_ == 0 ? cover_ : Cover{};
+    if (holdBack && coverRest_ > 0) --coverRest_;
     // Outside the cover's open part the last frame shows the cover and the calls after it; when
     // they come again unchanged, only the open part is drawn.
     openOnly_ = holdBack && kept && expected_.valid && tailSteady_;
@@ -56,6 +59,7 @@ bool FlxCamera::endFrame() {
     if (expected_.valid && calls_.size() <= expected_.index) broken_ = true;
     if (openOnly_ && calls_.size() != lastCalls_.size()) broken_ = true;
     tailSteady_ = !broken_ && cover_.valid && steadyAfter(cover_.index);
+    if (broken_ && expected_.valid) coverRest_ = kCoverRest;
     lastCalls_.swap(calls_);
     drawnStamp_ = broken_ ? 0 : buffer.generation();
     return !broken_;

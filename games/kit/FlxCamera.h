@@ -85,6 +85,8 @@ private:
     Cover expected_;  // the cover this frame is drawn for
     bool tailSteady_ = false;  // the last frame's calls after its cover were those of the frame before
     bool openOnly_ = false;    // this frame draws only the cover's open part
+    int coverRest_ = 0;        // frames still to draw without a cover
+    static constexpr int kCoverRest = 8;
     std::uint32_t fadeColor_ = 0;
     double fadeDuration_ = 0;
     double fadeAlpha_ = 0;

@@ -103,7 +103,8 @@ TEST(FlxCameraTest, ABufferWrittenOutsideAFrameIsDrawnOverAgain) {
 // A backdrop with a window cut out, copied over figures that move under it: the figures before it
 // are drawn only inside the window from the frame after it was first seen, and nothing but the
 // window once the calls after it came unchanged. Every frame must equal what a fresh camera draws,
-// through changes made a step later to the backdrop, to the buffer or to the calls before and after it.
+// through changes made a step later to the backdrop, to the buffer or to the calls before and after
+// it, and on until a cover is used again after the frames drawn without one.
 struct Backdrop {
     rt::BitmapData picture{160, 140, 0xFF405060};
     rt::BitmapData figure{10, 12, 0xFFC08040};
@@ -189,7 +190,7 @@ TEST(FlxCameraTest, FiguresUnderABackdropShowAsAFreshCameraDrawsThemThroughChang
         SCOPED_TRACE(c.name);
         kit::FlxCamera camera(160, 140, 1);
         Backdrop scene;
-        for (scene.frame = 0; scene.frame < 8; ++scene.frame) {
+        for (scene.frame = 0; scene.frame < 16; ++scene.frame) {
             if (scene.frame == 4) c.change(scene);
             backdropFrame(camera, scene);
             ASSERT_EQ(camera.buffer, freshBackdropFrame(scene)) << "frame " << scene.frame;
