@@ -31,15 +31,19 @@ void drawScene(kit::FlxCamera& camera, Scene& s, bool reuseA = false) {
     if (s.withRect) camera.drawRect({0, 5, 4, 2}, 0x8000FF00);
 }
 
-// A frame as FlxGame::render draws it; false when it had to be drawn a second time.
-bool frame(kit::FlxCamera& camera, Scene& s, bool reuseA = false) {
+// A frame drawn by `draw` as FlxGame::render draws it; false when it had to be drawn a second time.
+bool renderedFrame(kit::FlxCamera& camera, const std::function<void()>& draw) {
     camera.beginFrame();
-    drawScene(camera, s, reuseA);
+    draw();
     if (camera.endFrame()) return true;
     camera.beginFrame(false);
-    drawScene(camera, s, reuseA);
+    draw();
     camera.endFrame();
     return false;
+}
+
+bool frame(kit::FlxCamera& camera, Scene& s, bool reuseA = false) {
+    return renderedFrame(camera, [&] { drawScene(camera, s, reuseA); });
 }
 
 // What a camera that never held anything back draws for the scene.
@@ -146,18 +150,12 @@ void drawBackdropScene(kit::FlxCamera& camera, Backdrop& s) {
     if (s.smoothedAfter) camera.draw(s.figure, rt::Matrix{1.5, 0.2, -0.2, 1.5, 3.3, 90.6}, rt::BlendMode::Normal, true);
 }
 
-// A frame as FlxGame::render draws it.
 void backdropFrame(kit::FlxCamera& camera, Backdrop& s) {
     if (s.scribbled) {
         camera.buffer.setPixel32(2, 2, 0xFFFFFFFF);
         camera.buffer.setPixel32(60, 50, 0xFFFFFFFF);
     }
-    camera.beginFrame();
-    drawBackdropScene(camera, s);
-    if (camera.endFrame()) return;
-    camera.beginFrame(false);
-    drawBackdropScene(camera, s);
-    camera.endFrame();
+    renderedFrame(camera, [&] { drawBackdropScene(camera, s); });
 }
 
 rt::BitmapData freshBackdropFrame(Backdrop s) {
