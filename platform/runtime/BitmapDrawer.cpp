@@ -311,8 +311,15 @@ SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& vis
 void copyOpaque(const std::uint32_t* s, std::uint32_t* d, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    auto copy4 = [&](int at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + at), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at)));
+    };
+    if (n >= 4) {
+        for (; i + 4 <= n; i += 4) copy4(i);
+        // The last few again with the four before them: the same values, written twice.
+        if (i < n) copy4(n - 4);
+        return;
+    }
 #endif
     for (; i < n; ++i) d[i] = s[i];
 }
@@ -396,10 +403,13 @@ void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, cons
     }
     const IntRect visible = visibleOf();
     if (visible.isEmpty()) return;
+    if (verdict == SpriteRasterCache::Verdict::DrawDirectly) {
+        drawDirectly(visible);
+        return;
+    }
     // The samples cover the bounds of the visible part placed at the fractional translation alone.
     const IntRect bounds = transformedBounds(visible, place.linear);
-    if (verdict == SpriteRasterCache::Verdict::DrawDirectly || bounds.isEmpty() ||
-        !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
+    if (bounds.isEmpty() || !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
         drawDirectly(visible);
         return;
     }
