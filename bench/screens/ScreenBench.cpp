@@ -204,6 +204,16 @@ void measurePresentedFrame(benchmark::State& state, Shown* shown, const Screen* 
     }
 }
 
+// The logic steps of one frame at 30 frames a second (two), not timed.
+void stepOneFrame(benchmark::State& state, rt::HeadlessRunner& runner, const Screen& screen) {
+    state.PauseTiming();
+    for (int i = 0; i < 2; ++i) {
+        if (screen.hold) screen.hold();
+        runner.step();
+    }
+    state.ResumeTiming();
+}
+
 // A frame as the game shows it while playing: two logic steps (the steps of one frame at 30 frames
 // a second, not timed), then drawn and enlarged, so that whatever moves is drawn anew.
 void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
@@ -211,12 +221,7 @@ void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* scr
     if (!runner) return;
     rt::Presenter presenter;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < 2; ++i) {
-            if (screen->hold) screen->hold();
-            runner->step();
-        }
-        state.ResumeTiming();
+        stepOneFrame(state, *runner, *screen);
         runner->render();
         benchmark::DoNotOptimize(presenter.present(runner->root().screen(), runner->root().zoom()).constBits());
     }
@@ -233,12 +238,7 @@ void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* scre
     QImage window(logical.width() * zoom, logical.height() * zoom, QImage::Format_RGB32);
     presenter.refresh(logical, zoom);
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < 2; ++i) {
-            if (screen->hold) screen->hold();
-            runner->step();
-        }
-        state.ResumeTiming();
+        stepOneFrame(state, *runner, *screen);
         runner->render();
         const QRect changed = presenter.refresh(logical, zoom);
         if (changed.isEmpty()) continue;
