@@ -73,6 +73,7 @@ function(add_launcher)
   add_executable(${L_TARGET}
     ${LAUNCHER_SOURCE_DIR}/main.cpp
     ${LAUNCHER_SOURCE_DIR}/MainWindow.cpp
+    ${LAUNCHER_SOURCE_DIR}/ResourceIconEngine.cpp
     ${LAUNCHER_SOURCE_DIR}/RuntimeFolder.cpp
     ${LAUNCHER_SOURCE_DIR}/TerminationSignals.cpp
     ${gen}/Deliverable.cpp

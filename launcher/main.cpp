@@ -9,6 +9,7 @@
 
 #include "Deliverable.h"
 #include "MainWindow.h"
+#include "ResourceIconEngine.h"
 #include "RuntimeFolder.h"
 #include "TerminationSignals.h"
 
@@ -16,9 +17,8 @@ int main(int argc, char** argv) {
     rt::HeapSettings::returnLargeBlocksToTheSystem();
     launcher::RuntimeFolder::keepOffTheRoot();
     QApplication app(argc, argv);
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(
+        QIcon(new launcher::ResourceIconEngine(QStringLiteral(":/icons/icon-%1.png"), {16, 24, 32, 48, 64, 128, 256})));
     launcher::Deliverable::registerControls();
     launcher::TerminationSignals terminationSignals;  // outlives the window: no signal cuts its clean-up short
     launcher::MainWindow window;

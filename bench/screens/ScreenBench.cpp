@@ -1,12 +1,15 @@
 // Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame, of one
 // presented frame (drawn, then enlarged to the stage size) and of one played frame (presented after
-// the frame's logic steps, so that what moves is drawn anew), each presented frame next to its
-// drawn frame and each played frame next to its presented one, and the enlargement next to memcpy
-// of the same bytes. Each screen is reached the way a
+// the frame's logic steps, so that what moves is drawn anew) and of one shown frame (a played frame
+// as the window shows it: only the rows that changed enlarged), each presented frame next to its
+// drawn frame, each played frame next to its presented one and each shown frame next to its played
+// one, and the enlargement next to memcpy of the same bytes. Each screen is reached the way a
 // player reaches it: the movie's document class created by name, with the random source seeded,
 // and the screens' own buttons clicked. A screen is built once and kept for its three measures.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -201,6 +204,16 @@ void measurePresentedFrame(benchmark::State& state, Shown* shown, const Screen* 
     }
 }
 
+// The logic steps of one frame at 30 frames a second (two), not timed.
+void stepOneFrame(benchmark::State& state, rt::HeadlessRunner& runner, const Screen& screen) {
+    state.PauseTiming();
+    for (int i = 0; i < 2; ++i) {
+        if (screen.hold) screen.hold();
+        runner.step();
+    }
+    state.ResumeTiming();
+}
+
 // A frame as the game shows it while playing: two logic steps (the steps of one frame at 30 frames
 // a second, not timed), then drawn and enlarged, so that whatever moves is drawn anew.
 void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
@@ -208,14 +221,29 @@ void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* scr
     if (!runner) return;
     rt::Presenter presenter;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < 2; ++i) {
-            if (screen->hold) screen->hold();
-            runner->step();
-        }
-        state.ResumeTiming();
+        stepOneFrame(state, *runner, *screen);
         runner->render();
         benchmark::DoNotOptimize(presenter.present(runner->root().screen(), runner->root().zoom()).constBits());
+    }
+}
+
+// A played frame as the window shows it: the rows that changed found (Presenter::refresh) and only
+// they enlarged into a buffer of the window's size, as the player's paint does.
+void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
+    if (!runner) return;
+    rt::Presenter presenter;
+    const rt::BitmapData& logical = runner->root().screen();
+    const int zoom = runner->root().zoom();
+    QImage window(logical.width() * zoom, logical.height() * zoom, QImage::Format_RGB32);
+    presenter.refresh(logical, zoom);
+    for (auto _ : state) {
+        stepOneFrame(state, *runner, *screen);
+        runner->render();
+        const QRect changed = presenter.refresh(logical, zoom);
+        if (changed.isEmpty()) continue;
+        QPainter painter(&window);
+        if (!presenter.paint(painter, QPoint(), changed)) painter.drawImage(QPoint(), presenter.image());
     }
 }
 
@@ -250,8 +278,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/shown").c_str(), measureShownFrame, &shown, &screen);
         report.compare(screen.name + "/presented", screen.name + "/frame");
         report.compare(screen.name + "/played", screen.name + "/presented");
+        report.compare(screen.name + "/shown", screen.name + "/played");
     }
     for (const auto& [game, width, height] : {std::tuple{"Times", 540, 320}, std::tuple{"Corvalis", 450, 380}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);

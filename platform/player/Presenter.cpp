@@ -4,14 +4,26 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "runtime/ScaleNearest.h"
 
 namespace rt {
 namespace {
 
-bool sameRow(const BitmapData& a, const BitmapData& b, int y) {
-    return std::memcmp(a.scanLine(y), b.scanLine(y), sizeof(std::uint32_t) * a.width()) == 0;
+std::uint64_t rotate(std::uint64_t v, int bits) { return (v << bits) | (v >> (64 - bits)); }
+
+constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
+
+// Every bit of `v` reaches every bit of the result.
+std::uint64_t avalanche(std::uint64_t v) {
+    v ^= v >> 33;
+    v *= kPrime2;
+    v ^= v >> 29;
+    v *= kPrime1;
+    return v ^ (v >> 32);
 }
 
 // Whether the pixels of `area` (logical pixels) are all opaque.
@@ -38,38 +50,87 @@ const QImage& Presenter::present(const BitmapData& screen, int zoom) {
     return image_;
 }
 
+std::uint64_t Presenter::rowHash(const BitmapData& bitmap, int y) const {
+    // Each pair of pixels w, as one 64-bit word, is mixed with a key of its own place k (so that
+    // pixels trading places change the hash): the product of the two halves of w ^ k is summed,
+    // and so is w itself (a product can be 0 whatever one half holds). An odd last pixel is added
+    // on its own; the sums are folded together at the end.
+    const std::uint32_t* row = bitmap.scanLine(y);
+    const std::size_t words = std::size_t(bitmap.width()) / 2;
+    const std::uint64_t* keys = rowKeys_.data();
+    std::size_t i = 0;
+    std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0};
+#if defined(__SSE2__)
+    __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128();
+    for (; i + 2 <= words; i += 2) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 2 * i));
+        const __m128i mixed = _mm_xor_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)));
+        product = _mm_add_epi64(product, _mm_mul_epu32(mixed, _mm_srli_epi64(mixed, 32)));
+        sum = _mm_add_epi64(sum, w);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(products), product);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), sum);
+#endif
+    for (; i < words; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, row + 2 * i, sizeof w);
+        const std::uint64_t mixed = w ^ keys[i];
+        products[i & 1] += (mixed & 0xFFFFFFFFu) * (mixed >> 32);
+        sums[i & 1] += w;
+    }
+    std::uint64_t last = 0;
+    if (bitmap.width() % 2) last = row[bitmap.width() - 1] ^ keys[words];
+    return avalanche(products[0] ^ rotate(products[1], 17) ^ rotate(sums[0] * kPrime1, 31) ^
+                     rotate(sums[1] * kPrime2, 47) ^ avalanche(last + kPrime1));
+}
+
 QRect Presenter::refresh(const BitmapData& screen, int zoom) {
     zoom = std::max(1, zoom);
     const int h = screen.height();
     int first = 0, end = h;
     const std::uint64_t generation = screen.generation();
-    if (zoom == shownZoom_ && shown_.width() == screen.width() && shown_.height() == h) {
+    shown_ = &screen;
+    if (zoom == shownZoom_ && shownWidth_ == screen.width() && shownHeight_ == h) {
         if (generation == shownGeneration_) return {};
         shownGeneration_ = generation;
-        while (first < h && sameRow(screen, shown_, first)) ++first;
+        // The first and the last row that differ, then the rows between them hashed anew.
+        std::uint64_t hash = 0;
+        while (first < h && (hash = rowHash(screen, first)) == rowHashes_[first]) ++first;
         if (first == h) return {};
-        while (sameRow(screen, shown_, end - 1)) --end;
-        std::memcpy(shown_.scanLine(first), screen.scanLine(first),
-                    sizeof(std::uint32_t) * screen.width() * std::size_t(end - first));
+        rowHashes_[first] = hash;
+        for (; end - 1 > first; --end) {
+            hash = rowHash(screen, end - 1);
+            if (hash == rowHashes_[end - 1]) continue;
+            rowHashes_[end - 1] = hash;
+            break;
+        }
+        for (int y = first + 1; y < end - 1; ++y) rowHashes_[y] = rowHash(screen, y);
         staleFirst_ = staleFirst_ < staleEnd_ ? std::min(staleFirst_, first) : first;
         staleEnd_ = std::max(staleEnd_, end);
     } else {
-        shown_ = screen;
+        // The keys of the places in a row: a fixed sequence, the same for every row.
+        rowKeys_.resize(std::size_t(screen.width()) / 2 + 1);
+        std::uint64_t seed = 0;
+        for (std::uint64_t& key : rowKeys_) key = avalanche(seed += kPrime1);
+        rowHashes_.resize(std::size_t(h));
+        for (int y = 0; y < h; ++y) rowHashes_[y] = rowHash(screen, y);
+        shownWidth_ = screen.width();
+        shownHeight_ = h;
         shownZoom_ = zoom;
         shownGeneration_ = generation;
         enlargedStale_ = true;
     }
-    return QRect(0, first * zoom, shown_.width() * zoom, (end - first) * zoom) & QRect(QPoint(), size());
+    return QRect(0, first * zoom, shownWidth_ * zoom, (end - first) * zoom) & QRect(QPoint(), size());
 }
 
 QSize Presenter::size() const {
     if (shownZoom_ == 0) return {};
-    return {std::min(shown_.width() * shownZoom_, BitmapData::kMaxSide),
-            std::min(shown_.height() * shownZoom_, BitmapData::kMaxSide)};
+    return {std::min(shownWidth_ * shownZoom_, BitmapData::kMaxSide),
+            std::min(shownHeight_ * shownZoom_, BitmapData::kMaxSide)};
 }
 
 bool Presenter::paint(QPainter& painter, QPoint at, const QRegion& area) const {
-    if (shownZoom_ == 0 || shown_.isNull()) return false;
+    if (shownZoom_ == 0 || !shown_ || shown_->isNull()) return false;
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image) return false;
@@ -90,7 +151,7 @@ bool Presenter::paint(QPainter& painter, QPoint at, const QRegion& area) const {
         const QRect logical(QPoint((part.left() - at.x()) / zoom, (part.top() - at.y()) / zoom),
                             QPoint((part.right() - at.x()) / zoom, (part.bottom() - at.y()) / zoom));
         // A translucent pixel would be blended with what the device holds: drawImage's work.
-        if (!opaque(shown_, logical)) return false;
+        if (!opaque(*shown_, logical)) return false;
     }
     // The painter's begin() made the device's pixels its own, so bits() copies nothing here.
     uchar* bits = target.bits();
@@ -98,7 +159,7 @@ bool Presenter::paint(QPainter& painter, QPoint at, const QRegion& area) const {
     for (const QRect& part : parts) {
         auto* out = reinterpret_cast<std::uint32_t*>(bits + qsizetype(part.top() + shift.y()) * target.bytesPerLine()) +
                     (part.left() + shift.x());
-        scaleNearestArea(shown_, zoom, part.left() - at.x(), part.top() - at.y(), part.right() + 1 - at.x(),
+        scaleNearestArea(*shown_, zoom, part.left() - at.x(), part.top() - at.y(), part.right() + 1 - at.x(),
                          part.bottom() + 1 - at.y(), out, stride);
     }
     return true;
@@ -107,10 +168,10 @@ bool Presenter::paint(QPainter& painter, QPoint at, const QRegion& area) const {
 const QImage& Presenter::image() {
     if (shownZoom_ == 0) return image_;  // present()'s picture, or none yet
     if (enlargedStale_) {
-        scaleNearest(shown_, shownZoom_, enlarged_);
+        scaleNearest(*shown_, shownZoom_, enlarged_);
         enlargedStale_ = false;
     } else if (staleFirst_ < staleEnd_) {
-        scaleNearestRows(shown_, shownZoom_, enlarged_, staleFirst_, staleEnd_);
+        scaleNearestRows(*shown_, shownZoom_, enlarged_, staleFirst_, staleEnd_);
     }
     staleFirst_ = staleEnd_ = 0;
     image_ = view(enlarged_);

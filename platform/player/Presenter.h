@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -20,9 +22,12 @@ public:
 
     // Takes `screen` as the picture to show and returns the part of the enlarged picture that
     // changed, in enlarged pixels: empty when the logical picture is the one refreshed last, the
-    // whole picture after a change of size or zoom. Finding the band of rows that differ costs one
-    // compare of the logical picture with a copy of the last one, made only when the screen's
-    // pixels were written since (BitmapData::generation). Nothing is enlarged here.
+    // whole picture after a change of size or zoom. The band of rows that differ is found by a
+    // 64-bit hash of each row, kept from the last refresh (a few KB where a copy of the picture
+    // would take hundreds), computed only when the screen's pixels were written since
+    // (BitmapData::generation). Nothing is enlarged here. paint() and image() read `screen`
+    // itself: it must outlive their calls, and a change made to it since is what the next
+    // refresh() reports.
     QRect refresh(const BitmapData& screen, int zoom);
     // The size of the enlarged picture as the last refresh() left it.
     QSize size() const;
@@ -39,11 +44,16 @@ public:
     static QImage view(const BitmapData& bitmap);
 
 private:
-    BitmapData shown_;  // the logical picture of the last refresh()
+    // A 64-bit hash of the pixels of row `y` of `bitmap` (as wide as the last new size).
+    std::uint64_t rowHash(const BitmapData& bitmap, int y) const;
+
+    const BitmapData* shown_ = nullptr;  // the screen of the last refresh()
+    std::vector<std::uint64_t> rowHashes_;  // of its rows as they were then
+    std::vector<std::uint64_t> rowKeys_;    // rowHash()'s keys, one per pair of pixels of a row
     std::uint64_t shownGeneration_ = 0;  // the screen's generation at the last refresh()
-    int shownZoom_ = 0;
-    // Rows of shown_ changed since enlarged_ was last brought up to date (image()); all of them
-    // when enlarged_ shows another picture.
+    int shownWidth_ = 0, shownHeight_ = 0, shownZoom_ = 0;
+    // Rows of the screen changed since enlarged_ was last brought up to date (image()); all of
+    // them when enlarged_ shows another picture.
     int staleFirst_ = 0, staleEnd_ = 0;
     bool enlargedStale_ = true;
     BitmapData enlarged_;

@@ -9,10 +9,15 @@
 namespace rt {
 namespace {
 
-// Sounds at least this long by the movie's sample count (music, long jingles) are decoded in the
-// background, and again when played after nothing held them: a finished scene's music does not
-// stay in memory. Shorter ones (effects) are decoded at once and kept.
-constexpr std::size_t kKeptFrames = 5 * Sound::kSampleRate;
+// Sounds whose decoded samples take at least this much by the movie's sample count and channels
+// (music, jingles: 1.5 s in stereo, 3 s in mono) are decoded in the background, and again when
+// played after nothing held them: a finished scene's music or a jingle heard once does not stay
+// in memory. Smaller ones (effects) are decoded at once and kept.
+constexpr std::size_t kKeptBytes = std::size_t(256) << 10;
+
+std::size_t decodedBytes(const SoundAsset& sound) {
+    return std::size_t(sound.sampleCount) * (sound.stereo ? 2 : 1) * sizeof(std::int16_t);
+}
 
 const MovieSymbol* findSymbol(const Movie* movie, const std::string& className, MovieSymbol::Kind kind) {
     if (!movie) return nullptr;
@@ -53,7 +58,7 @@ std::shared_ptr<const Sound> AssetLibrary::sound(const std::string& className) {
         if (std::shared_ptr<const Sound> sound = held->second.lock()) return sound;
     const MovieSymbol* symbol = findSymbol(movie_.get(), className, MovieSymbol::Kind::Sound);
     if (!symbol || !symbol->sound) return nullptr;
-    if (symbol->sound->sampleCount >= kKeptFrames) {
+    if (decodedBytes(*symbol->sound) >= kKeptBytes) {
         // Long: decoded in pieces while it plays, so that starting it costs the game nothing.
         const std::shared_ptr<const std::vector<std::uint8_t>> mp3(symbol->sound, &symbol->sound->mp3);
         std::shared_ptr<const Sound> sound = Sound::decodeMp3InBackground(mp3, className);

@@ -126,6 +126,24 @@ TEST_F(LauncherEndToEnd, NormalRunOpensTheConfiguredWindowAndCleansUpOnClose) {
     EXPECT_FALSE(QFile::exists(moviePath())) << "movie file left behind";
 }
 
+// The window manager gets every size of the drawn icon, each as it was drawn (none scaled from
+// another size).
+TEST_F(LauncherEndToEnd, TheWindowCarriesEverySizeOfTheIcon) {
+    QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
+    auto windows = x_->waitFor("Launcher Test", kWaitMs);
+    ASSERT_EQ(windows.size(), 1u) << "no player window";
+    const std::vector<QImage> icons = x_->icons(windows[0]);
+    const QList<int> sizes = {16, 24, 32, 48, 64, 128, 256};
+    ASSERT_EQ(icons.size(), std::size_t(sizes.size()));
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const QImage drawn(QString::fromUtf8(ICON_DIR) + QString("/icon-%1.png").arg(sizes[i]));
+        ASSERT_FALSE(drawn.isNull()) << sizes[i];
+        EXPECT_EQ(icons[std::size_t(i)], drawn.convertToFormat(QImage::Format_ARGB32)) << sizes[i];
+    }
+    x_->requestClose(windows[0]);
+    EXPECT_EQ(exitCodeOf(launcher), 0);
+}
+
 TEST_F(LauncherEndToEnd, ExistingFileIsLoadedAsItIsAndNotReplaced) {
     // Another movie under the test movie's name: it names a document class this program lacks.
     QByteArray other = readAll(STRANGER_MOVIE);

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
@@ -61,6 +62,31 @@ QSize X11Windows::clientSize(Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes)) return {};
     return {attributes.width, attributes.height};
+}
+
+std::vector<QImage> X11Windows::icons(Window window) {
+    std::vector<QImage> out;
+    const Atom property = XInternAtom(display_, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, property, 0, 1 << 22, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) != Success || !data)
+        return out;
+    // Each picture: width, height, then its pixels as 0xAARRGGBB, each in a long.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+        const unsigned long width = values[at], height = values[at + 1];
+        if (width == 0 || height == 0 || width * height > count - at - 2) break;
+        QImage picture(int(width), int(height), QImage::Format_ARGB32);
+        for (unsigned long i = 0; i < width * height; ++i)
+            picture.setPixel(int(i % width), int(i / width), QRgb(values[at + 2 + i]));
+        out.push_back(picture);
+        at += 2 + width * height;
+    }
+    XFree(data);
+    return out;
 }
 
 QImage X11Windows::grab(Window window) {

@@ -28,6 +28,8 @@ public:
     std::vector<Window> waitFor(const std::string& title, int timeoutMs, std::size_t count = 1);
 
     QSize clientSize(Window window);
+    // The pictures of the window's icon as the window manager reads them (_NET_WM_ICON), in order.
+    std::vector<QImage> icons(Window window);
     QImage grab(Window window);
     void resize(Window window, int width, int height);
     void requestClose(Window window);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "player/Presenter.h"
@@ -39,14 +41,25 @@ TEST(PresenterTest, AnUnchangedFrameIsNotPresentedAgainAndAChangedOneShowsOnlyIt
         {"the last pixel of a remainder", [](rt::BitmapData& b) { b.setPixel32(12, 4, 0xFF000000); }, 4, 5},
         {"two rows apart", [](rt::BitmapData& b) { b.setPixel32(3, 2, 0xFF00FF00); b.setPixel32(9, 6, 0xFF0000FF); }, 2, 7},
         {"only alpha", [](rt::BitmapData& b) { b.setPixel32(5, 5, 0x80FFFFFF & b.getPixel32(5, 5)); }, 5, 6},
+        // Changes that leave a row's sum, or the sum of one lane of its hash, as it was.
+        {"two pixels of a row swapped", [](rt::BitmapData& b) { std::swap(b.scanLine(3)[2], b.scanLine(3)[7]); }, 3, 4},
+        {"two pairs of pixels trading places",
+         [](rt::BitmapData& b) { std::swap_ranges(b.scanLine(4) + 2, b.scanLine(4) + 4, b.scanLine(4) + 6); }, 4, 5},
+        {"the same bit flipped in pixels eight apart",
+         [](rt::BitmapData& b) { b.scanLine(5)[1] ^= 0x00800000u; b.scanLine(5)[9] ^= 0x00800000u; }, 5, 6},
+        {"two rows swapped", [](rt::BitmapData& b) { for (int x = 0; x < 13; ++x) std::swap(b.scanLine(2)[x], b.scanLine(3)[x]); }, 2, 4},
+        {"a row copied onto another", [](rt::BitmapData& b) { b.copyPixels(b, {0, 1, 13, 1}, 0, 6); }, 6, 7},
     };
     for (const auto& c : cases) {
         rt::Presenter presenter;
         rt::BitmapData logical = screen();
         ASSERT_EQ(presenter.refresh(logical, zoom), QRect(0, 0, 26, 18)) << "the first frame is presented whole";
         ASSERT_EQ(presenter.image(), expected(logical, zoom));  // so the change below is enlarged alone
-        // Frames later, the same picture again, then the change.
-        EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << c.what;
+        // Frames later, the same picture again, touched but unchanged, then the change.
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << c.what;
+            logical.setPixel32(6, frame, logical.getPixel32(6, frame));
+        }
         c.change(logical);
         const QRect changed = presenter.refresh(logical, zoom);
         if (c.endRow == 0) EXPECT_TRUE(changed.isEmpty()) << c.what;
@@ -54,6 +67,19 @@ TEST(PresenterTest, AnUnchangedFrameIsNotPresentedAgainAndAChangedOneShowsOnlyIt
         EXPECT_EQ(presenter.image(), expected(logical, zoom)) << c.what;
         EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << c.what;
     }
+}
+
+TEST(PresenterTest, AChangeAfterAChangeShowsOnlyItsOwnRows) {
+    rt::Presenter presenter;
+    rt::BitmapData logical = screen();
+    presenter.refresh(logical, 1);
+    for (int y : {1, 4, 7}) logical.setPixel32(5, y, 0xFFFFFFFF);
+    EXPECT_EQ(presenter.refresh(logical, 1), QRect(0, 1, 13, 7));
+    logical.setPixel32(5, 7, 0xFF000000);
+    EXPECT_EQ(presenter.refresh(logical, 1), QRect(0, 7, 13, 1));
+    logical.setPixel32(5, 1, 0xFF000000);
+    EXPECT_EQ(presenter.refresh(logical, 1), QRect(0, 1, 13, 1));
+    EXPECT_EQ(presenter.image(), expected(logical, 1));
 }
 
 TEST(PresenterTest, ANewSizeOrZoomIsPresentedWhole) {

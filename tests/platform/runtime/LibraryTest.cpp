@@ -51,11 +51,18 @@ protected:
         longMusic.sound = std::make_shared<SoundAsset>();
         longMusic.sound->mp3 = silentMp3(6);
         longMusic.sound->sampleCount = 6 * Sound::kSampleRate;
+        // Shorter, but as large once decoded: two channels.
+        MovieSymbol jingle{.kind = MovieSymbol::Kind::Sound, .id = 6, .className = "Assets_jingle",
+                           .bitmap = {}, .sound = {}, .font = {}};
+        jingle.sound = std::make_shared<SoundAsset>();
+        jingle.sound->mp3 = silentMp3(1.5);
+        jingle.sound->stereo = true;
+        jingle.sound->sampleCount = std::uint32_t(1.5 * Sound::kSampleRate);
         MovieSymbol face{.kind = MovieSymbol::Kind::Font, .id = 3, .className = "Assets_feedFont",
                          .bitmap = {}, .sound = {}, .font = {}};
         face.font = std::make_shared<FontData>();
         face.font->family = "FEED";
-        movie->symbols = {noise, music, longMusic, picture, face};
+        movie->symbols = {noise, music, longMusic, picture, face, jingle};
         movie_ = movie;
         Library::install(movie_);
     }
@@ -89,30 +96,40 @@ TEST_F(LibraryTest, SoundIsDecodedOnceAndShared) {
     EXPECT_EQ(Library::sound("Assets_music"), first);
 }
 
+// Long by its length (music) or by its size once decoded (a jingle in stereo).
 TEST_F(LibraryTest, LongSoundsAreFreedOnceNothingPlaysThemAndShortOnesAreKept) {
-    auto music = Library::sound("Assets_longMusic");
-    ASSERT_NE(music, nullptr);
-    const std::size_t frames = music->frames();
-    EXPECT_GE(frames, std::size_t(6 * Sound::kSampleRate));
-    EXPECT_EQ(Library::sound("Assets_longMusic"), music) << "shared while it plays";
-    auto effect = Library::sound("Assets_music");
-    const std::weak_ptr<const Sound> musicLeft = music, effectLeft = effect;
-    const std::size_t effectBytes = effect->bytes();
-    const AssetLibrary::HeldSounds whilePlaying = RuntimeContext::current().library().heldSounds();
-    EXPECT_EQ(whilePlaying.count, 2);
-    EXPECT_GT(whilePlaying.bytes, effectBytes);
-    music.reset();
-    effect.reset();
-    // The long one is decoded on a thread of its own, which lets go of it as it ends.
-    for (int i = 0; i < 500 && !musicLeft.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(musicLeft.expired()) << "the long sound stayed in memory";
-    EXPECT_FALSE(effectLeft.expired()) << "the short sound was dropped";
-    const AssetLibrary::HeldSounds afterwards = RuntimeContext::current().library().heldSounds();
-    EXPECT_EQ(afterwards.count, 1) << "only the kept effect";
-    EXPECT_EQ(afterwards.bytes, effectBytes);
-    const auto again = Library::sound("Assets_longMusic");
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->frames(), frames);
+    const auto waitUntilFreed = [](const std::weak_ptr<const Sound>& left) {
+        for (int i = 0; i < 500 && !left.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return left.expired();
+    };
+    for (const char* name : {"Assets_longMusic", "Assets_jingle"}) {
+        SCOPED_TRACE(name);
+        auto music = Library::sound(name);
+        ASSERT_NE(music, nullptr);
+        const std::size_t frames = music->frames();
+        EXPECT_GE(frames, std::size_t(1.5 * Sound::kSampleRate));
+        EXPECT_EQ(Library::sound(name), music) << "shared while it plays";
+        auto effect = Library::sound("Assets_music");
+        const std::weak_ptr<const Sound> musicLeft = music, effectLeft = effect;
+        const std::size_t effectBytes = effect->bytes();
+        const AssetLibrary::HeldSounds whilePlaying = RuntimeContext::current().library().heldSounds();
+        EXPECT_EQ(whilePlaying.count, 2);
+        EXPECT_GT(whilePlaying.bytes, effectBytes);
+        music.reset();
+        effect.reset();
+        // The long one is decoded on a thread of its own, which lets go of it as it ends.
+        EXPECT_TRUE(waitUntilFreed(musicLeft)) << "the long sound stayed in memory";
+        EXPECT_FALSE(effectLeft.expired()) << "the short sound was dropped";
+        const AssetLibrary::HeldSounds afterwards = RuntimeContext::current().library().heldSounds();
+        EXPECT_EQ(afterwards.count, 1) << "only the kept effect";
+        EXPECT_EQ(afterwards.bytes, effectBytes);
+        auto again = Library::sound(name);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->frames(), frames);
+        const std::weak_ptr<const Sound> againLeft = again;
+        again.reset();
+        ASSERT_TRUE(waitUntilFreed(againLeft));
+    }
 }
 
 TEST_F(LibraryTest, UndecodableSoundIsRefusedWithoutFailing) {
