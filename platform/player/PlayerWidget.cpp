@@ -5,11 +5,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <memory>
+#include <vector>
 
 #include "KeyCodes.h"
 #include "StartClock.h"
 #include "WindowKeys.h"
 #include "audio/null/NullAudioOutput.h"
+#include "audio/pulse/PulseAudioOutput.h"
 #include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/BitmapData.h"
@@ -82,6 +85,8 @@ void PlayerWidget::stopRoot() {
     if (!root_) return;
     root_.reset();
     stage_.reset();
+    // The output ends first, fading out what still plays, so that the sound stops without a click.
+    mixer().setOutput(nullptr);
     mixer().stopAll();
     context_.reset();
 }
@@ -91,7 +96,13 @@ AudioMixer& PlayerWidget::mixer() const { return context_ ? context_->mixer() : 
 void PlayerWidget::openAudioDevice() {
     if (!deviceWanted_ || !root_) return;
     deviceWanted_ = false;
-    mixer().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
+    // The sound server's own stream; where no server answers, Qt's sink (another sound system);
+    // where there is no device at all, silence that keeps real time.
+    std::vector<std::unique_ptr<AudioOutput>> outputs;
+    outputs.push_back(std::make_unique<PulseAudioOutput>());
+    outputs.push_back(std::make_unique<QtAudioOutput>());
+    outputs.push_back(std::make_unique<NullAudioOutput>());
+    mixer().setOutput(std::move(outputs));
     StartClock::mark("audio device opened");
 }
 
