@@ -1,5 +1,6 @@
 #include "PlayerWidget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,6 +28,12 @@ PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { frame(); });
+    // The window lives until the process ends: the sound is ended, faded out, when the program is
+    // about to quit.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            if (root_) mixer().setOutput(nullptr);
+        });
 }
 
 PlayerWidget::~PlayerWidget() { stopRoot(); }

@@ -58,9 +58,9 @@ private:
     std::unique_ptr<AudioOutput> output_;
 };
 
-// A device the mixer's stream goes to. Implementations: the Qt audio sink (product) and a
-// null output (no device, tests). start() returns false when no device is there; the mixer then
-// runs without output, silently.
+// A device the mixer's stream goes to. Implementations: a PulseAudio stream and the Qt audio sink
+// (product), and a null output (no device, tests). start() returns false when no device is there;
+// the mixer then runs without output, silently.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
