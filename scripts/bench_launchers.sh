@@ -102,18 +102,19 @@ play_two_minutes() {
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# Each thread of process $1: "tid name cpu-ns" (schedstat, exact where ticks are sampled).
+# Each thread of process $1: "tid name cpu-ns runs" (schedstat: exact where ticks are sampled; runs
+# counts the times the thread was put on a core, its wakeups and preemptions).
 thread_cpu() {
   local t
   for t in /proc/"$1"/task/*; do
-    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(cut -d' ' -f1 "$t/schedstat")"
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(cut -d' ' -f1,3 "$t/schedstat")"
   done 2>/dev/null | sort
 }
 # Where the CPU went between two thread_cpu snapshots $1 and $2 taken $3 s apart: each thread
-# that ran, busiest first, in % of a core.
+# that ran, busiest first, in % of a core, with its runs a second.
 thread_shares() {
-  join "$1" "$2" | awk -v s="$3" '{ d = ($5 - $3) / s / 1e7; if (d >= 0.005) printf "%s %.2f\n", $2, d }' |
-    sort -k2 -rn | awk '{ printf "%s%s %s %%", (NR > 1 ? ", " : ""), $1, $2 }'
+  join "$1" "$2" | awk -v s="$3" '{ d = ($6 - $3) / s / 1e7; if (d >= 0.005) printf "%s %.2f %.0f\n", $2, d, ($7 - $4) / s }' |
+    sort -k2 -rn | awk '{ printf "%s%s %s %% (%s/s)", (NR > 1 ? ", " : ""), $1, $2, $3 }'
 }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # Where resident memory of process $1 (program $2) lies, in MB:
@@ -184,9 +185,12 @@ for game in ${GAMES:-times corvalis}; do
   pid=$(start_launcher "$launcher" "$err")
   wait_first_frame "$err" >/dev/null || { stop_launcher "$pid"; exit 1; }
   ticks=$(cpu_ticks "$pid")
+  thread_cpu "$pid" >"$work/threads.before"
   play_two_minutes "$game" "$pid"
   used=$(( $(cpu_ticks "$pid") - ticks ))
+  thread_cpu "$pid" >"$work/threads.after"
   echo "$launcher playing: $(awk -v t="$used" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 120 }') % of a core over 120 s"
+  echo "  by thread: $(thread_shares "$work/threads.before" "$work/threads.after" 120)"
   echo "$launcher resident after 2 min: $(memory_line "$pid" "$(readlink -f "$build/bin/$launcher")")"
   if [ -n "${SHOTS:-}" ]; then
     mkdir -p "$SHOTS"

@@ -8,12 +8,13 @@
 set -euo pipefail
 
 # Building and playing: the compiler, Qt, the codecs and the fonts the movies are made from.
+# libpulse-dev is the sound server's client library the launchers play through.
 # `file` and dpkg-dev (in build-essential) let CPack read the programs' library dependencies.
 build_packages=(
   build-essential cmake ninja-build pkg-config file
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
   qt6-qpa-plugins libgl-dev
-  libmpg123-dev libmp3lame-dev zlib1g-dev libfreetype-dev
+  libmpg123-dev libmp3lame-dev zlib1g-dev libfreetype-dev libpulse-dev
   fonts-dejavu-core fonts-bebas-neue fonts-blankenburg xfonts-base
 )
 

@@ -7,7 +7,8 @@
 #   bench/audio/record_check.sh [SECONDS] [BUILD_DIR]
 #
 # SECONDS defaults to 60, BUILD_DIR to build/ (after scripts/test.sh or a build). LOAD=0 plays
-# without the busy cores; LOAD=N runs N busy workers instead of one per core.
+# without the busy cores; LOAD=N runs N busy workers instead of one per core. OUTPUT=qt plays
+# through Qt's audio sink (the fallback) instead of the server's own stream.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
@@ -50,7 +51,7 @@ if [ "$load" -gt 0 ]; then
 fi
 sleep 1
 
-QT_QPA_PLATFORM=offscreen "$build/bin/audio_tone" --seconds "$seconds" &
+QT_QPA_PLATFORM=offscreen "$build/bin/audio_tone" --seconds "$seconds" ${OUTPUT:+--$OUTPUT} &
 tone=$!
 # Every few seconds: what the server holds of the stream plus the sink's own delay, which is how
 # long a sound started now takes to be heard (less the few milliseconds until the next feed).

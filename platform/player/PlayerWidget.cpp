@@ -1,15 +1,19 @@
 #include "PlayerWidget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <memory>
+#include <vector>
 
 #include "KeyCodes.h"
 #include "StartClock.h"
 #include "WindowKeys.h"
 #include "audio/null/NullAudioOutput.h"
+#include "audio/pulse/PulseAudioOutput.h"
 #include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
 #include "runtime/BitmapData.h"
@@ -24,6 +28,12 @@ PlayerWidget::PlayerWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { frame(); });
+    // The window lives until the process ends: the sound is ended, faded out, when the program is
+    // about to quit.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            if (root_) mixer().setOutput(nullptr);
+        });
 }
 
 PlayerWidget::~PlayerWidget() { stopRoot(); }
@@ -82,6 +92,8 @@ void PlayerWidget::stopRoot() {
     if (!root_) return;
     root_.reset();
     stage_.reset();
+    // The output ends first, fading out what still plays, so that the sound stops without a click.
+    mixer().setOutput(nullptr);
     mixer().stopAll();
     context_.reset();
 }
@@ -91,7 +103,13 @@ AudioMixer& PlayerWidget::mixer() const { return context_ ? context_->mixer() : 
 void PlayerWidget::openAudioDevice() {
     if (!deviceWanted_ || !root_) return;
     deviceWanted_ = false;
-    mixer().setOutput(std::make_unique<QtAudioOutput>(), std::make_unique<NullAudioOutput>());
+    // The sound server's own stream; where no server answers, Qt's sink (another sound system);
+    // where there is no device at all, silence that keeps real time.
+    std::vector<std::unique_ptr<AudioOutput>> outputs;
+    outputs.push_back(std::make_unique<PulseAudioOutput>());
+    outputs.push_back(std::make_unique<QtAudioOutput>());
+    outputs.push_back(std::make_unique<NullAudioOutput>());
+    mixer().setOutput(std::move(outputs));
     StartClock::mark("audio device opened");
 }
 

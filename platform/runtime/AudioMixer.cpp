@@ -33,6 +33,15 @@ void AudioMixer::mix(float* out, std::size_t frames) {
 }
 
 void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<AudioOutput> fallback) {
+    std::vector<std::unique_ptr<AudioOutput>> choices;
+    if (output) {
+        choices.push_back(std::move(output));
+        choices.push_back(std::move(fallback));
+    }
+    setOutput(std::move(choices));
+}
+
+void AudioMixer::setOutput(std::vector<std::unique_ptr<AudioOutput>> choices) {
     // The old output stops pulling before the new one starts; neither holds the mixer's lock
     // while starting or stopping, since their threads take it in mix().
     std::unique_ptr<AudioOutput> old;
@@ -42,9 +51,12 @@ void AudioMixer::setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<
     }
     if (old) old->stop();
     old.reset();
-    if (output && !output->start(*this)) {
-        output = std::move(fallback);
-        if (output && !output->start(*this)) output.reset();
+    std::unique_ptr<AudioOutput> output;
+    for (auto& choice : choices) {
+        if (choice && choice->start(*this)) {
+            output = std::move(choice);
+            break;
+        }
     }
     std::lock_guard lock(mutex_);
     output_ = std::move(output);

@@ -39,6 +39,8 @@ public:
     // cannot start is replaced by `fallback` (one that keeps real time silently, so voices still
     // finish and their channels report it); without a fallback the mixer runs without output.
     void setOutput(std::unique_ptr<AudioOutput> output, std::unique_ptr<AudioOutput> fallback = nullptr);
+    // Replaces the output by the first of `choices` that starts, tried in order (none: no output).
+    void setOutput(std::vector<std::unique_ptr<AudioOutput>> choices);
 
     bool hasOutput() const;
 
@@ -56,9 +58,9 @@ private:
     std::unique_ptr<AudioOutput> output_;
 };
 
-// A device the mixer's stream goes to. Implementations: the Qt audio sink (product) and a
-// null output (no device, tests). start() returns false when no device is there; the mixer then
-// runs without output, silently.
+// A device the mixer's stream goes to. Implementations: a PulseAudio stream and the Qt audio sink
+// (product), and a null output (no device, tests). start() returns false when no device is there;
+// the mixer then runs without output, silently.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QIODevice>
-#include <cstdint>
-#include <vector>
+
+#include "runtime/Pcm16Mixdown.h"
 
 namespace rt {
 
@@ -22,9 +22,7 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    AudioMixer& mixer_;
-    std::vector<float> mixed_;
-    std::vector<std::int16_t> pcm_;
+    Pcm16Mixdown mixdown_;
 };
 
 }  // namespace rt

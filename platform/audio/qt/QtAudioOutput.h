@@ -14,8 +14,9 @@ namespace rt {
 
 class AudioMixerDevice;
 
-// The product's output: a QAudioSink, 44,100 Hz 16-bit stereo, on a thread of its own, with a
-// 120 ms buffer set before it starts (Qt 6.4's PulseAudio default of 2 s would delay every sound).
+// The product's output where no PulseAudio server answers (PulseAudioOutput): a QAudioSink,
+// 44,100 Hz 16-bit stereo, on a thread of its own, with a 120 ms buffer set before it starts
+// (Qt 6.4's PulseAudio default of 2 s would delay every sound).
 // PulseAudio splits that between the stream and the sink: about 80 ms are queued ahead, which
 // rides out the feeding thread waiting for a core on a busy machine (50 ms, a quarter of that
 // queued, dropped out under load), and a new sound is heard some 80-100 ms after it starts

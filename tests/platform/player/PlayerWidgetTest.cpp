@@ -185,6 +185,17 @@ TEST_F(PlayerWidgetTest, ASoundStartedBeforeTheAudioDeviceOpensPlaysOnInRealTime
     EXPECT_TRUE(mixer.startedLog().empty()) << "the player keeps no log of started sounds";
 }
 
+// The window lives until the process ends: its output is ended (the device's stream faded out)
+// when the program is about to quit, not left to be cut off with the process.
+TEST_F(PlayerWidgetTest, TheOutputEndsWhenTheProgramIsAboutToQuit) {
+    rt::AudioMixer& mixer = context_.mixer();
+    processEventsFor(100);  // the first frames open the device (none here: the silent output)
+    ASSERT_TRUE(mixer.hasOutput());
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    application.exec();
+    EXPECT_FALSE(mixer.hasOutput());
+}
+
 TEST_F(PlayerWidgetTest, PausingDrawsOneFrameOfTheRootAndPaintsNothingOverIt) {
     const QImage running = grab(12, 8);
     const int rendersBefore = root->renders;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/null/NullAudioOutput.h"
+#include "audio/pulse/PulseAudioOutput.h"
 #include "audio/qt/AudioMixerDevice.h"
 #include "audio/qt/QtAudioOutput.h"
 #include "runtime/AudioMixer.h"
@@ -141,7 +142,8 @@ TEST_F(AudioMixerTest, TheDeviceStreamFillsEveryReadWithSilenceWhenIdle) {
 }
 
 // Without an audio device (none here; PULSE_SERVER points nowhere so a developer's machine behaves
-// the same) starting the real output neither fails nor blocks, and sounds still run their course.
+// the same) starting the real outputs, in the player's order, neither fails nor blocks, and sounds
+// still run their course.
 TEST_F(AudioMixerTest, WithoutAnAudioDeviceSoundsPlaySilentlyAndFinish) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
     int argc = 1;
@@ -150,7 +152,12 @@ TEST_F(AudioMixerTest, WithoutAnAudioDeviceSoundsPlaySilentlyAndFinish) {
     std::unique_ptr<QCoreApplication> app;
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
-    mixer.setOutput(std::make_unique<rt::QtAudioOutput>(), std::make_unique<rt::NullAudioOutput>());
+    std::vector<std::unique_ptr<rt::AudioOutput>> outputs;
+    outputs.push_back(std::make_unique<rt::PulseAudioOutput>());
+    outputs.push_back(std::make_unique<rt::QtAudioOutput>());
+    outputs.push_back(std::make_unique<rt::NullAudioOutput>());
+    mixer.setOutput(std::move(outputs));
+    EXPECT_TRUE(mixer.hasOutput());
     auto channel = mixer.play(rt::Sound::fromSamples(std::vector<float>(2 * 2205, 0.5f), "tone"), 1.0, false);
     ASSERT_TRUE(channel);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
