@@ -96,8 +96,8 @@ bool PulseAudioOutput::connect() {
         pa_threaded_mainloop_wait(loop_);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(Sound::kSampleRate), 2};
-    stream_ = pa_stream_new(context_, "game", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(Sound::kSampleRate), 2};
+    stream_ = pa_stream_new(context_, "game", &format, nullptr);
     if (!stream_) return false;
     pa_stream_set_state_callback(stream_, wakeStream, loop_);
     pa_stream_set_write_callback(stream_, answerRequest, writer_.get());
