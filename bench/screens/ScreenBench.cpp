@@ -255,6 +255,20 @@ void measureEnlarge(benchmark::State& state, int width, int height) {
     for (auto _ : state) benchmark::DoNotOptimize(presenter.present(logical, 2).constBits());
 }
 
+// The check of a frame that changed (one pixel here; every block is hashed whatever changed), the
+// window's cost of finding what to enlarge.
+void measureCheck(benchmark::State& state, int width, int height) {
+    rt::BitmapData logical(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) logical.setPixel32(x, y, 0xFF000000u | std::uint32_t(x * 7919 + y * 104729));
+    rt::Presenter presenter;
+    presenter.refresh(logical, 2);
+    for (auto _ : state) {
+        logical.setPixel32(width / 2, height / 2, ~logical.getPixel32(width / 2, height / 2));
+        benchmark::DoNotOptimize(presenter.refresh(logical, 2));
+    }
+}
+
 void measureMemcpy(benchmark::State& state, int width, int height) {
     const std::vector<std::uint32_t> from(std::size_t(width) * height * 4, 0xFF406080);
     std::vector<std::uint32_t> to(from.size());
@@ -289,6 +303,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(enlarge.c_str(), measureEnlarge, width, height);
         benchmark::RegisterBenchmark(copy.c_str(), measureMemcpy, width, height);
         report.compare(enlarge, copy);
+        benchmark::RegisterBenchmark((std::string(game) + "/check/" + size).c_str(), measureCheck, width, height);
     }
     return bench.run(argc, argv, &report);
 }
