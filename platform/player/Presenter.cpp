@@ -41,6 +41,35 @@ QRect enlarged(const QRect& logical, int zoom) {
     return {logical.x() * zoom, logical.y() * zoom, logical.width() * zoom, logical.height() * zoom};
 }
 
+// A 64-bit hash of `pairs` pairs of pixels. Each pair w, as one 64-bit word, is mixed with a key of
+// its place in the row k (so that pixels trading places change the hash): the product of the two
+// halves of w ^ k is summed, and so is w itself (a product can be 0 whatever one half holds), each
+// in two lanes, even and odd pairs.
+[[gnu::always_inline]] inline std::uint64_t pairsHash(const std::uint32_t* pixels, const std::uint64_t* keys,
+                                                      std::size_t pairs) {
+    std::size_t i = 0;
+    std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0};
+#if defined(__SSE2__)
+    __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128();
+    for (; i + 2 <= pairs; i += 2) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 2 * i));
+        const __m128i mixed = _mm_xor_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)));
+        product = _mm_add_epi64(product, _mm_mul_epu32(mixed, _mm_srli_epi64(mixed, 32)));
+        sum = _mm_add_epi64(sum, w);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(products), product);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), sum);
+#endif
+    for (; i < pairs; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, pixels + 2 * i, sizeof w);
+        const std::uint64_t mixed = w ^ keys[i];
+        products[i & 1] += (mixed & 0xFFFFFFFFu) * (mixed >> 32);
+        sums[i & 1] += w;
+    }
+    return products[0] ^ rotate(products[1], 17) ^ rotate(sums[0] * kPrime1, 31) ^ rotate(sums[1] * kPrime2, 47);
+}
+
 }  // namespace
 
 const QImage& Presenter::present(const BitmapData& screen, int zoom) {
@@ -56,39 +85,16 @@ const QImage& Presenter::present(const BitmapData& screen, int zoom) {
 }
 
 void Presenter::blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const {
-    // Each pair of pixels w, as one 64-bit word, is mixed with a key of its place in the row k (so
-    // that pixels trading places change the hash): the product of the two halves of w ^ k is
-    // summed, and so is w itself (a product can be 0 whatever one half holds), each in two lanes,
-    // even and odd pairs. An odd last pixel goes into the last block on its own.
     constexpr std::size_t kPairs = kBlockWidth / 2;
     const std::uint32_t* row = bitmap.scanLine(y);
-    const std::size_t words = std::size_t(bitmap.width()) / 2;
+    const std::size_t words = std::size_t(bitmap.width()) / 2, whole = words / kPairs;
     const std::uint64_t* keys = rowKeys_.data();
-    for (int block = 0; block < blocksPerRow_; ++block) {
-        std::size_t i = std::size_t(block) * kPairs;
-        const std::size_t end = std::min(words, i + kPairs);
-        std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0};
-#if defined(__SSE2__)
-        __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128();
-        for (; i + 2 <= end; i += 2) {
-            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 2 * i));
-            const __m128i mixed = _mm_xor_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)));
-            product = _mm_add_epi64(product, _mm_mul_epu32(mixed, _mm_srli_epi64(mixed, 32)));
-            sum = _mm_add_epi64(sum, w);
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(products), product);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), sum);
-#endif
-        for (; i < end; ++i) {
-            std::uint64_t w;
-            std::memcpy(&w, row + 2 * i, sizeof w);
-            const std::uint64_t mixed = w ^ keys[i];
-            products[i & 1] += (mixed & 0xFFFFFFFFu) * (mixed >> 32);
-            sums[i & 1] += w;
-        }
-        out[block] = products[0] ^ rotate(products[1], 17) ^ rotate(sums[0] * kPrime1, 31) ^
-                     rotate(sums[1] * kPrime2, 47);
-    }
+    // Whole blocks with a count the compiler knows, then what remains.
+    for (std::size_t block = 0; block < whole; ++block)
+        out[block] = pairsHash(row + block * kBlockWidth, keys + block * kPairs, kPairs);
+    if (whole < std::size_t(blocksPerRow_))
+        out[whole] = pairsHash(row + whole * kBlockWidth, keys + whole * kPairs, words - whole * kPairs);
+    // An odd last pixel goes into the last block on its own.
     if (bitmap.width() % 2) out[blocksPerRow_ - 1] ^= avalanche((row[bitmap.width() - 1] ^ keys[words]) + kPrime1);
 }
 
