@@ -29,10 +29,23 @@ std::uint64_t avalanche(std::uint64_t v) {
 // Whether the pixels of `area` (logical pixels) are all opaque.
 bool opaque(const BitmapData& bitmap, const QRect& area) {
     std::uint32_t all = 0xFF000000u;
+#if defined(__SSE2__)
+    __m128i all4 = _mm_set1_epi32(-1);
+#endif
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const std::uint32_t* row = bitmap.scanLine(y);
-        for (int x = area.left(); x <= area.right(); ++x) all &= row[x];
+        int x = area.left();
+#if defined(__SSE2__)
+        for (; x + 4 <= area.right() + 1; x += 4)
+            all4 = _mm_and_si128(all4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+#endif
+        for (; x <= area.right(); ++x) all &= row[x];
     }
+#if defined(__SSE2__)
+    std::uint32_t lanes[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), all4);
+    all &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
     return (all & 0xFF000000u) == 0xFF000000u;
 }
 
