@@ -247,6 +247,35 @@ void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* scre
     }
 }
 
+// The window's part of a played frame alone, without the drawing: two frames of the screen as it
+// plays, two logic steps apart, shown in turn, each checked (Presenter::refresh) and what changed
+// painted into a buffer of the window's size.
+void measureWindowPart(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
+    if (!runner) return;
+    const int zoom = runner->root().zoom();
+    rt::BitmapData frames[2];
+    for (rt::BitmapData& frame : frames) {
+        for (int i = 0; i < 2; ++i) {
+            if (screen->hold) screen->hold();
+            runner->step();
+        }
+        runner->render();
+        frame = runner->root().screen();
+    }
+    QImage window(frames[0].width() * zoom, frames[0].height() * zoom, QImage::Format_RGB32);
+    rt::Presenter presenter;
+    int shownFrame = 0;
+    for (auto _ : state) {
+        rt::BitmapData& frame = frames[shownFrame ^= 1];
+        frame.setPixel32(0, 0, frame.getPixel32(0, 0));  // written since it was last shown
+        const QRect changed = presenter.refresh(frame, zoom);
+        if (changed.isEmpty()) continue;
+        QPainter painter(&window);
+        if (!presenter.paint(painter, QPoint(), changed)) painter.drawImage(QPoint(), presenter.image());
+    }
+}
+
 // The present alone, and its reference: copying the enlarged picture's bytes with memcpy, the
 // fastest this machine moves them.
 void measureEnlarge(benchmark::State& state, int width, int height) {
@@ -293,6 +322,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/shown").c_str(), measureShownFrame, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/window").c_str(), measureWindowPart, &shown, &screen);
         report.compare(screen.name + "/presented", screen.name + "/frame");
         report.compare(screen.name + "/played", screen.name + "/presented");
         report.compare(screen.name + "/shown", screen.name + "/played");
