@@ -1,9 +1,10 @@
 // Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame, of one
 // presented frame (drawn, then enlarged to the stage size) and of one played frame (presented after
 // the frame's logic steps, so that what moves is drawn anew) and of one shown frame (a played frame
-// as the window shows it: only the rows that changed enlarged), each presented frame next to its
+// as the window shows it: only the blocks that changed enlarged), each presented frame next to its
 // drawn frame, each played frame next to its presented one and each shown frame next to its played
-// one, and the enlargement next to memcpy of the same bytes. Each screen is reached the way a
+// one; the window's part of a played frame alone (what changed found and painted, no drawing); the
+// enlargement next to memcpy of the same bytes, and the check of a changed frame. Each screen is reached the way a
 // player reaches it: the movie's document class created by name, with the random source seeded,
 // and the screens' own buttons clicked. A screen is built once and kept for its three measures.
 #include <benchmark/benchmark.h>
@@ -227,8 +228,9 @@ void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* scr
     }
 }
 
-// A played frame as the window shows it: the rows that changed found (Presenter::refresh) and only
-// they enlarged into a buffer of the window's size, as the player's paint does.
+// A played frame as the window shows it: the rectangle of blocks that changed found
+// (Presenter::refresh) and only it enlarged into a buffer of the window's size, as the player's
+// paint does.
 void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
     rt::HeadlessRunner* runner = shown->show(*screen, state);
     if (!runner) return;
