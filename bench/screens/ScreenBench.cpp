@@ -4,9 +4,10 @@
 // as the window shows it: only the blocks that changed enlarged), each presented frame next to its
 // drawn frame, each played frame next to its presented one and each shown frame next to its played
 // one; the window's part of a played frame alone (what changed found and painted, no drawing); the
-// enlargement next to memcpy of the same bytes, and the check of a changed frame. Each screen is reached the way a
-// player reaches it: the movie's document class created by name, with the random source seeded,
-// and the screens' own buttons clicked. A screen is built once and kept for its three measures.
+// enlargement next to memcpy of the same bytes, and the check of a changed frame. Each screen is
+// reached the way a player reaches it: the movie's document class created by name, with the random
+// source seeded, and the screens' own buttons clicked. A screen is built once and kept for all its
+// measures.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
