@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kit/FlxG.h"
+#include "runtime/PixelRuns.h"
 
 namespace kit {
 
@@ -27,7 +28,20 @@ void FlxCamera::beginFrame(bool holdBack) {
     calls_.clear();
     inFrame_ = true;
     broken_ = false;
-    holding_ = holdBack && drawnStamp_ != 0 && buffer.generation() == drawnStamp_;
+    const bool kept = drawnStamp_ != 0 && buffer.generation() == drawnStamp_;  // the last frame, untouched
+    holding_ = holdBack && kept;
+    // Drawn again from the start: every call is drawn whole.
+    if (!holdBack) {
+        cover_ = {};
+        tailSteady_ = false;
+    }
+    // After a frame drawn twice for a cover that did not come, a few frames are drawn without one,
+    // so that calls that shift every frame cost no more than a few frames drawn twice.
+    expected_ = holdBack && coverRest_ == 0 ? cover_ : Cover{};
+    if (holdBack && coverRest_ > 0) --coverRest_;
+    // Outside the cover's open part the last frame shows the cover and the calls after it; when
+    // they come again unchanged, only the open part is drawn.
+    openOnly_ = holdBack && kept && expected_.valid && tailSteady_;
 }
 
 bool FlxCamera::endFrame() {
@@ -35,11 +49,17 @@ bool FlxCamera::endFrame() {
     if (holding_ && calls_.size() == lastCalls_.size()) return true;  // the last frame again
     if (holding_) {
         holding_ = false;
-        for (const DrawCall& call : calls_) {
-            if (call.source && call.source->generation() != call.stamp) broken_ = true;
-            run(call);
+        for (std::size_t i = 0; i < calls_.size(); ++i) {
+            if (calls_[i].source && calls_[i].source->generation() != calls_[i].stamp) broken_ = true;
+            run(calls_[i], i);
         }
     }
+    // The calls before the cover were drawn for a cover that did not come, or only the open part
+    // was drawn and the calls after the cover were not all those of the last frame.
+    if (expected_.valid && calls_.size() <= expected_.index) broken_ = true;
+    if (openOnly_ && calls_.size() != lastCalls_.size()) broken_ = true;
+    tailSteady_ = !broken_ && cover_.valid && steadyAfter(cover_.index);
+    if (broken_ && expected_.valid) coverRest_ = kCoverRest;
     lastCalls_.swap(calls_);
     drawnStamp_ = broken_ ? 0 : buffer.generation();
     return !broken_;
@@ -48,38 +68,97 @@ bool FlxCamera::endFrame() {
 void FlxCamera::add(const DrawCall& call) {
     if (!inFrame_) {
         drawnStamp_ = 0;
-        run(call);
+        run(call, npos);
         return;
     }
     calls_.push_back(call);
+    const std::size_t at = calls_.size() - 1;
+    if (expected_.valid && at == expected_.index && !(call == expected_.call)) broken_ = true;
+    if (openOnly_ && at > expected_.index && (at >= lastCalls_.size() || !(lastCalls_[at] == call))) broken_ = true;
     if (!holding_) {
-        run(call);
+        run(call, at);
         return;
     }
-    const std::size_t at = calls_.size() - 1;
     if (at < lastCalls_.size() && lastCalls_[at] == call) return;
     // The frame differs from here on: the calls held back are drawn first.
     holding_ = false;
-    for (const DrawCall& held : calls_) {
-        if (held.source && held.source->generation() != held.stamp) broken_ = true;
-        run(held);
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        if (calls_[i].source && calls_[i].source->generation() != calls_[i].stamp) broken_ = true;
+        run(calls_[i], i);
     }
 }
 
-void FlxCamera::run(const DrawCall& call) {
+void FlxCamera::run(const DrawCall& call, std::size_t index) {
+    const rt::IntRect whole{0, 0, buffer.width(), buffer.height()};
+    // Before the cover only its open part can show. (A smoothed picture is drawn whole: its samples
+    // are worked out from where its drawn part starts. Drawn whole over the last frame's pixels, it
+    // would blend over itself: that frame is drawn again.)
+    const bool covered = expected_.valid && index != npos && (index < expected_.index || openOnly_);
+    if (openOnly_ && call.kind == DrawCall::Kind::Draw && call.smoothing) broken_ = true;
+    const rt::IntRect open = covered ? expected_.open : whole;
+    if (open.isEmpty() && !(call.kind == DrawCall::Kind::Draw && call.smoothing)) return;
     switch (call.kind) {
-    case DrawCall::Kind::Fill: buffer.fillRect({0, 0, buffer.width(), buffer.height()}, call.color); break;
+    case DrawCall::Kind::Fill: buffer.fillRect(open, call.color); break;
     case DrawCall::Kind::Rect: {
         const rt::BitmapData dot(1, 1, call.color);
         const rt::IntRect& r = call.rect;
-        buffer.draw(dot, rt::Matrix{double(r.width), 0, 0, double(r.height), double(r.x), double(r.y)});
+        buffer.draw(dot, rt::Matrix{double(r.width), 0, 0, double(r.height), double(r.x), double(r.y)}, {},
+                    rt::BlendMode::Normal, &open);
         break;
     }
-    case DrawCall::Kind::Copy:
-        buffer.copyPixels(*call.source, {0, 0, call.source->width(), call.source->height()}, call.rect.x, call.rect.y, true);
+    case DrawCall::Kind::Copy: {
+        const rt::IntRect to = rt::IntRect{call.rect.x, call.rect.y, call.source->width(), call.source->height()}.intersected(open);
+        if (!to.isEmpty())
+            buffer.copyPixels(*call.source, {to.x - call.rect.x, to.y - call.rect.y, to.width, to.height}, to.x, to.y, true);
+        noteCover(call, index);
         break;
-    case DrawCall::Kind::Draw: buffer.draw(*call.source, call.matrix, {}, call.blend, nullptr, call.smoothing); break;
     }
+    case DrawCall::Kind::Draw:
+        buffer.draw(*call.source, call.matrix, {}, call.blend, call.smoothing ? nullptr : &open, call.smoothing);
+        break;
+    }
+}
+
+bool FlxCamera::steadyAfter(std::size_t index) const {
+    if (calls_.size() != lastCalls_.size()) return false;
+    for (std::size_t i = 0; i < calls_.size(); ++i)
+        if ((calls_[i].kind == DrawCall::Kind::Draw && calls_[i].smoothing) || (i > index && !(calls_[i] == lastCalls_[i])))
+            return false;
+    return true;
+}
+
+void FlxCamera::noteCover(const DrawCall& call, std::size_t index) {
+    if (index == npos) return;
+    // The same copy as last frame's cover leaves the same part open.
+    if (cover_.valid && cover_.index == index && cover_.call == call) return;
+    const rt::PixelRuns* runs = rt::PixelRuns::found(*call.source);
+    if (!runs) return;
+    const int w = buffer.width(), h = buffer.height();
+    int left = w, right = 0, top = h, bottom = 0;
+    auto open = [&](int y, int from, int to) {
+        if (from >= to) return;
+        left = std::min(left, from), right = std::max(right, to);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    };
+    for (int y = 0; y < h; ++y) {
+        const int row = y - call.rect.y;
+        int reached = 0;  // every pixel before it is covered
+        if (row >= 0 && row < runs->rows()) {
+            for (const rt::PixelRuns::Run* run = runs->begin(row); run != runs->end(row); ++run) {
+                if (!run->opaque) continue;
+                const int from = std::clamp(call.rect.x + run->start, 0, w), to = std::clamp(call.rect.x + run->start + run->length, 0, w);
+                if (from >= to) continue;
+                open(y, reached, from);
+                reached = std::max(reached, to);
+            }
+        }
+        open(y, reached, w);
+    }
+    const rt::IntRect uncovered = left < right ? rt::IntRect{left, top, right - left, bottom - top} : rt::IntRect{};
+    // The cover that leaves the least open.
+    const auto area = [](const rt::IntRect& r) { return std::int64_t(r.isEmpty() ? 0 : r.width) * (r.isEmpty() ? 0 : r.height); };
+    if (cover_.valid && cover_.index != index && area(cover_.open) <= area(uncovered)) return;
+    cover_ = {index, call, uncovered, true};
 }
 
 void FlxCamera::fill(std::uint32_t color) { add({DrawCall::Kind::Fill, nullptr, 0, {}, color, {}, {}, false}); }

@@ -8,6 +8,7 @@
 #include "kit/FlxState.h"
 #include "kit/PauseNotice.h"
 #include "kit/VolumeTray.h"
+#include "runtime/BitmapDrawer.h"
 #include "runtime/Stage.h"
 
 namespace kit {
@@ -122,6 +123,8 @@ void FlxGame::render() {
     camera_.beginFrame();
     drawFrame();
     if (camera_.endFrame()) return;
+    // The same draws again: the kept samples do not take them for pictures drawn twice.
+    const rt::SpriteRasterCache::Repeat repeat(rt::BitmapDrawer::rasterCache());
     camera_.beginFrame(false);
     drawFrame();
     camera_.endFrame();

@@ -16,6 +16,7 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)) {
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, pixel::premultiply(fill));
+    solid_ = true;
 }
 
 std::uint64_t BitmapData::generation() const {
@@ -39,12 +40,15 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 
 void BitmapData::fillRect(const IntRect& rect, std::uint32_t argb) {
     const IntRect r = rect.intersected({0, 0, width_, height_});
-    const std::uint32_t p = pixel::premultiply(argb);
-    if (r.isEmpty()) return;
+    if (!r.isEmpty()) fillPremultiplied(r, pixel::premultiply(argb));
+}
+
+void BitmapData::fillPremultiplied(const IntRect& r, std::uint32_t p) {
     // One row is filled; the others copy it (a block copy is much faster than a fill loop).
     std::uint32_t* first = scanLine(r.y) + r.x;
     std::fill_n(first, r.width, p);
     for (int y = r.y + 1; y < r.bottom(); ++y) std::memcpy(scanLine(y) + r.x, first, sizeof(std::uint32_t) * r.width);
+    solid_ = r.width == width_ && r.height == height_;
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const IntRect& srcRect, int destX, int destY,
@@ -57,6 +61,12 @@ void BitmapData::copyPixels(const BitmapData& src, const IntRect& srcRect, int d
     if (d.isEmpty()) return;
     s.x += d.x - destX;
     s.y += d.y - destY;
+    // Copied from a bitmap of one colour: a fill with that colour (all of this bitmap's own pixels
+    // are that colour too when the copy covers it whole).
+    if (const std::optional<std::uint32_t> colour = src.solidColour(); colour && !mergeAlpha) {
+        fillPremultiplied(d, *colour);
+        return;
+    }
     // A large picture laid over again unchanged (a backdrop) goes by its runs: its opaque parts
     // copied whole, its clear parts skipped.
     const PixelRuns* runs = mergeAlpha && &src != this ? PixelRuns::known(src) : nullptr;
@@ -90,6 +100,11 @@ void BitmapData::colorTransform(const IntRect& rect, const ColorTransform& colou
     const IntRect r = rect.intersected({0, 0, width_, height_});
     const pixel::Tint tint = pixel::Tint::from(colour);
     if (r.isEmpty() || tint.isIdentity()) return;
+    // Every pixel of a bitmap of one colour becomes the same pixel.
+    if (const std::optional<std::uint32_t> colour = solidColour(); colour && r.width == width_ && r.height == height_) {
+        fillPremultiplied(r, tint.apply(*colour));
+        return;
+    }
     for (int y = r.y; y < r.bottom(); ++y) tint.applySpan(scanLine(y) + r.x, r.width);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ColorTransform.h"
@@ -39,11 +40,13 @@ public:
     // access itself is what marks the pixels changed).
     std::uint32_t* pixels() {
         changed_ = true;
+        solid_ = false;
         return pixels_.data();
     }
     const std::uint32_t* pixels() const { return pixels_.data(); }
     std::uint32_t* scanLine(int y) {
         changed_ = true;
+        solid_ = false;
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
     const std::uint32_t* scanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
@@ -51,6 +54,15 @@ public:
     // A number for the pixels as they are: it changes whenever they may have changed (any writing
     // access) and is never given to other pixels, except to a copy of these.
     std::uint64_t generation() const;
+
+    // The premultiplied colour of every pixel, when the bitmap is known to be of one colour: filled
+    // whole (made with a fill, fillRect over all of it, copied whole from such a bitmap, or
+    // transformed whole in colour since) and not written to any other way since. Nothing otherwise,
+    // even when its pixels happen to be all alike.
+    std::optional<std::uint32_t> solidColour() const {
+        if (!solid_ || pixels_.empty()) return std::nullopt;
+        return pixels_.front();
+    }
 
     // Unpremultiplied 0xAARRGGBB; outside the bitmap: 0.
     std::uint32_t getPixel32(int x, int y) const;
@@ -92,6 +104,10 @@ private:
     std::vector<std::uint32_t> pixels_;
     mutable std::uint64_t generation_ = 0;
     mutable bool changed_ = true;
+    bool solid_ = false;  // every pixel is pixels_.front() (see solidColour)
+
+    // Sets every pixel of `rect` (inside the bitmap, not empty) to the premultiplied `p`.
+    void fillPremultiplied(const IntRect& rect, std::uint32_t p);
 };
 
 }  // namespace rt

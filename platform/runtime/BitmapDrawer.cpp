@@ -311,8 +311,15 @@ SpriteRasterCache::Raster sampleRaster(const BitmapData& src, const IntRect& vis
 void copyOpaque(const std::uint32_t* s, std::uint32_t* d, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    auto copy4 = [&](int at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + at), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at)));
+    };
+    if (n >= 4) {
+        for (; i + 4 <= n; i += 4) copy4(i);
+        // The last few again with the four before them: the same values, written twice.
+        if (i < n) copy4(n - 4);
+        return;
+    }
 #endif
     for (; i < n; ++i) d[i] = s[i];
 }
@@ -345,14 +352,23 @@ void blendRaster(BitmapData& dst, const SpriteRasterCache::Raster& raster, const
     }
 }
 
-// A large picture of one colour multiplied over the bitmap at a whole-pixel position (a light
-// over a scene), when it has been drawn unchanged before: every pixel it covers is multiplied by
-// the one colour. False when the picture is not such a one.
-bool multiplyByOneColour(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+// The colour of a large picture of one colour: known from how it was made (a light tinted anew
+// is filled with its colour), or found by its runs when it has been drawn unchanged before.
+std::optional<std::uint32_t> oneColourOf(const BitmapData& src) {
+    if (src.width() * src.height() < PixelRuns::kLarge) return std::nullopt;
+    if (const std::optional<std::uint32_t> colour = src.solidColour()) return colour;
     const PixelRuns* runs = PixelRuns::known(src);
-    if (!runs || !runs->colour()) return false;
+    return runs ? runs->colour() : std::nullopt;
+}
+
+// A large picture of one colour multiplied over the bitmap at a whole-pixel position (a light
+// over a scene): every pixel it covers is multiplied by the one colour. False when the picture is
+// not known to be such a one.
+bool multiplyByOneColour(BitmapData& dst, const BitmapData& src, const Matrix& matrix, const IntRect* clip) {
+    const std::optional<std::uint32_t> colour = oneColourOf(src);
+    if (!colour) return false;
     const IntRect area = touchedArea(dst, {0, 0, src.width(), src.height()}, matrix, clip);
-    for (int y = area.y; y < area.bottom(); ++y) pixel::multiplyByOne(*runs->colour(), dst.scanLine(y) + area.x, area.width);
+    for (int y = area.y; y < area.bottom(); ++y) pixel::multiplyByOne(*colour, dst.scanLine(y) + area.x, area.width);
     return true;
 }
 
@@ -387,10 +403,13 @@ void drawWith(BitmapData& dst, const BitmapData& src, const Matrix& matrix, cons
     }
     const IntRect visible = visibleOf();
     if (visible.isEmpty()) return;
+    if (verdict == SpriteRasterCache::Verdict::DrawDirectly) {
+        drawDirectly(visible);
+        return;
+    }
     // The samples cover the bounds of the visible part placed at the fractional translation alone.
     const IntRect bounds = transformedBounds(visible, place.linear);
-    if (verdict == SpriteRasterCache::Verdict::DrawDirectly || bounds.isEmpty() ||
-        !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
+    if (bounds.isEmpty() || !cache.fits(std::size_t(bounds.width) * bounds.height * sizeof(std::uint32_t))) {
         drawDirectly(visible);
         return;
     }

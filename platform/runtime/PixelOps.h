@@ -41,9 +41,11 @@ inline std::uint32_t unpremultiply(std::uint32_t p) {
 
 #if defined(__SSE2__)
 // Sixteen-bit lanes x * m / 255 rounded (the div255 of the scalar code), x * m <= 255 * 255.
+// With t = x * m + 128, (t + (t >> 8)) >> 8 is (t * 257) >> 16 for every t below 65536: the high
+// half of one unsigned multiply in place of two shifts and an add.
 inline __m128i mulDiv255(__m128i x, __m128i m) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 // div255(a * b) for each of the 16 bytes of four pixels.
@@ -259,7 +261,7 @@ using MultiplyBlend = SeparableBlend<MultiplyRule>;
 
 // MultiplyBlend::span of n copies of one source pixel s (a light laid over a scene). Over an opaque
 // backdrop each colour channel becomes d * (255 - sa + sc) / 255 rounded and alpha stays opaque,
-// which is one multiplier per channel: four pixels at a time.
+// which is one multiplier per channel: eight pixels at a time, with one look at their alphas.
 inline void multiplyByOne(std::uint32_t s, std::uint32_t* d, int n) {
     int i = 0;
 #if defined(__SSE2__)
@@ -267,15 +269,31 @@ inline void multiplyByOne(std::uint32_t s, std::uint32_t* d, int n) {
     auto factor = [&](int shift) { return 255 - sa + ((s >> shift) & 0xFF); };
     // Premultiplied colour never exceeds alpha, so each factor lies in 0..255.
     if (((s >> 16) & 0xFF) <= sa && ((s >> 8) & 0xFF) <= sa && (s & 0xFF) <= sa) {
-        const __m128i m = _mm_set1_epi32(static_cast<int>(pack(255, factor(16), factor(8), factor(0))));
+        const __m128i zero = _mm_setzero_si128();
+        // The multipliers of two pixels in sixteen-bit lanes.
+        const __m128i m = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pack(255, factor(16), factor(8), factor(0)))), zero);
         const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        for (; i + 4 <= n; i += 4) {
+        auto opaque = [&](__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alphas), alphas)) == 0xFFFF; };
+        auto times = [&](__m128i v) {
+            return _mm_packus_epi16(mulDiv255(_mm_unpacklo_epi8(v, zero), m), mulDiv255(_mm_unpackhi_epi8(v, zero), m));
+        };
+        for (; i + 8 <= n; i += 8) {
             __m128i* out = reinterpret_cast<__m128i*>(d + i);
-            const __m128i dv = _mm_loadu_si128(out);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(dv, alphas), alphas)) == 0xFFFF)
-                _mm_storeu_si128(out, mulBytes(dv, m));
+            const __m128i a = _mm_loadu_si128(out), b = _mm_loadu_si128(out + 1);
+            if (opaque(_mm_and_si128(a, b))) {
+                _mm_storeu_si128(out, times(a));
+                _mm_storeu_si128(out + 1, times(b));
+            } else {
+                for (int j = i; j < i + 8; ++j) d[j] = MultiplyBlend::apply(s, d[j]);
+            }
+        }
+        if (i + 4 <= n) {
+            __m128i* out = reinterpret_cast<__m128i*>(d + i);
+            const __m128i a = _mm_loadu_si128(out);
+            if (opaque(a)) _mm_storeu_si128(out, times(a));
             else
                 for (int j = i; j < i + 4; ++j) d[j] = MultiplyBlend::apply(s, d[j]);
+            i += 4;
         }
     }
 #endif

@@ -30,16 +30,33 @@ PixelRuns::PixelRuns(const BitmapData& picture) {
     if (oneColour) colour_ = *picture.pixels();
 }
 
-const PixelRuns* PixelRuns::known(const BitmapData& picture) {
-    struct Known {
-        std::uint64_t generation = 0;  // none is 0
-        bool found = false;            // seen once: not scanned yet
-        PixelRuns runs;
-    };
-    if (picture.width() * picture.height() < kLarge) return nullptr;
+namespace {
+
+struct Known {
+    std::uint64_t generation = 0;  // none is 0
+    bool found = false;            // seen once: not scanned yet
+    PixelRuns runs;
+};
+
+// The slot of a generation in the calling thread's few known pictures.
+Known& slotOf(std::uint64_t generation) {
     thread_local std::array<Known, 8> known;
+    return known[generation % known.size()];
+}
+
+}  // namespace
+
+const PixelRuns* PixelRuns::found(const BitmapData& picture) {
+    if (picture.width() * picture.height() < kLarge) return nullptr;
     const std::uint64_t generation = picture.generation();
-    Known& k = known[generation % known.size()];
+    const Known& k = slotOf(generation);
+    return k.generation == generation && k.found ? &k.runs : nullptr;
+}
+
+const PixelRuns* PixelRuns::known(const BitmapData& picture) {
+    if (picture.width() * picture.height() < kLarge) return nullptr;
+    const std::uint64_t generation = picture.generation();
+    Known& k = slotOf(generation);
     if (k.generation != generation) {
         k = {generation, false, {}};
         return nullptr;

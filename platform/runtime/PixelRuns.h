@@ -30,6 +30,8 @@ public:
     // (nullptr) for a small picture, and the first time a generation is asked for, so that a
     // picture that changes every frame is never scanned.
     static const PixelRuns* known(const BitmapData& picture);
+    // The runs known() has found for `picture` as it is now, if any; this look counts as no sight.
+    static const PixelRuns* found(const BitmapData& picture);
 
     // Row y's runs.
     const Run* begin(int y) const { return runs_.data() + rowStart_[std::size_t(y)]; }

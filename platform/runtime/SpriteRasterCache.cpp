@@ -43,6 +43,7 @@ SpriteRasterCache::Verdict SpriteRasterCache::look(const Key& key, const Raster*
         *raster = &it->second.raster;
         return Verdict::Reuse;
     }
+    if (repeating_) return Verdict::DrawDirectly;
     std::uint64_t& slot = seen_[hash % seen_.size()];
     if (slot == hash) return Verdict::Keep;
     slot = hash;

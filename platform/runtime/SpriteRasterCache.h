@@ -60,6 +60,22 @@ public:
     // Whether a raster of `bytes` is worth keeping at all.
     bool fits(std::size_t bytes) const { return bytes <= budget_ / 4; }
 
+    // Draws made a second time over the same frame (drawn again from its start after its first
+    // drawing was found wrong) are no second sight of their keys: while a Repeat lives, look()
+    // reuses what is kept but neither notes a key nor asks for one to be kept. Without it, every
+    // picture in such a frame would be kept, to be asked for never again.
+    class Repeat {
+    public:
+        explicit Repeat(SpriteRasterCache& cache) : cache_(cache), was_(cache.repeating_) { cache.repeating_ = true; }
+        ~Repeat() { cache_.repeating_ = was_; }
+        Repeat(const Repeat&) = delete;
+        Repeat& operator=(const Repeat&) = delete;
+
+    private:
+        SpriteRasterCache& cache_;
+        bool was_;
+    };
+
     void clear();
     std::size_t bytes() const { return bytes_; }
     std::uint64_t reused() const { return reused_; }
@@ -76,6 +92,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t reused_ = 0;
+    bool repeating_ = false;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::list<Key> uses_;  // most recent first
     // Hashes of keys drawn once, one per slot; a collision only keeps a raster early.

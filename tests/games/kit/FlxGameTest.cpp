@@ -4,6 +4,7 @@
 #include "kit/FlxCamera.h"
 #include "kit/FlxG.h"
 #include "kit/FlxSound.h"
+#include "runtime/BitmapDrawer.h"
 #include "runtime/SoundChannel.h"
 #include "runtime/Stage.h"
 
@@ -124,6 +125,47 @@ TEST_F(FlxGameTest, MouseIsSampledInLogicalPixelsAtTheStartOfEachStep) {
     EXPECT_EQ(seen.back(), (std::pair<double, double>{50, 20}));
     EXPECT_EQ(FlxG::mouse.screenX, 50);
     EXPECT_EQ(FlxG::mouse.screenY, 20);
+}
+
+// Turned figures, turned a little further every frame as a walking crowd is, under a backdrop
+// with a window; counts its drawings.
+class FiguresUnderABackdrop : public kit::FlxState {
+public:
+    FiguresUnderABackdrop() { backdrop.fillRect({40, 30, 80, 60}, 0); }
+    void draw() override {
+        ++drawings;
+        for (int i = 0; i < figures; ++i) {
+            rt::Matrix m;
+            m.scale(2, 2.1).rotate(turn + 0.001 * i).translate(60 + 5 * i, 50);
+            FlxG::camera->draw(figure, m, rt::BlendMode::Normal, false);
+        }
+        FlxG::camera->copyPixels(backdrop, 0, 0);
+    }
+
+    rt::BitmapData figure{5, 9, 0xFF3366CC};
+    rt::BitmapData backdrop{200, 150, 0xFF808040};
+    int figures = 2;
+    double turn = 0.02;
+    int drawings = 0;
+};
+
+// A frame whose first drawing was wrong (a figure more before the backdrop the camera took for a
+// cover) is drawn again; its figures were not drawn twice over two frames, so nothing is kept of them.
+TEST_F(FlxGameTest, AFrameDrawnAgainKeepsNoSamplesOfItsFigures) {
+    auto owned = std::make_unique<FiguresUnderABackdrop>();
+    FiguresUnderABackdrop& state = *owned;
+    auto& run = start(std::move(owned));
+    run.step();
+    rt::BitmapDrawer::rasterCache().clear();
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        state.turn += 0.01;
+        if (frame == 3) ++state.figures;
+        const int drawings = state.drawings;
+        run.render();
+        EXPECT_EQ(state.drawings - drawings, frame == 3 ? 2 : 1) << "the frame was not drawn as expected";
+        EXPECT_EQ(rt::BitmapDrawer::rasterCache().bytes(), 0u) << "samples of figures seen once were kept";
+    }
 }
 
 TEST_F(FlxGameTest, FadeCoversTheScreenAndCallsBackOnceThenASwitchClearsIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,111 @@ TEST(PixelRunsTest, AOneColourLightMultipliedAgainGivesThePixelsOfAMultiplyPixel
                 const BitmapData changed = multipliedPixelByPixel(light, p.x, p.y, c);
                 for (int time = 1; time <= 2; ++time) ASSERT_EQ(multiplied(light, p.x, p.y, c), changed) << "draw " << time << " after the change";
             }
+        }
+    }
+}
+
+
+// A picture known to be of one colour from how it was made: its pixels must be those of the same
+// steps done the long way (every bitmap written to through its pixel store before each step and at
+// the end, so that none is known to be of one colour), it must multiply like the long way at its
+// first draw, and a pixel set one step later must show at the next draw.
+struct OneColourCase {
+    std::string name;
+    std::function<BitmapData(bool longWay)> make;
+    bool oneColour;  // known to be of one colour afterwards
+};
+
+// Written to through the pixel store, with what it holds: known to be of one colour no more.
+BitmapData& forgotten(BitmapData& b, bool longWay) {
+    if (longWay && !b.isNull()) b.pixels()[0] = b.pixels()[0];
+    return b;
+}
+
+BitmapData gradient() {
+    BitmapData b(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) b.setPixel32(x, y, 0xFF000000u | std::uint32_t(x) << 16 | std::uint32_t(y) << 8 | 0x60);
+    return b;
+}
+
+std::vector<OneColourCase> oneColourCases() {
+    const ColorTransform tint = ColorTransform::fromTint(0x60A0F0, 0.5);
+    ColorTransform brighter;
+    brighter.redMultiplier = 2.5;  // past alpha: clamped
+    return {
+        {"made with a fill", [](bool) { return BitmapData(kSide, kSide, 0x80C08040); }, true},
+        {"filled whole", [](bool longWay) {
+             BitmapData b = gradient();
+             forgotten(b, longWay).fillRect({-5, -5, kSide + 10, kSide + 10}, 0xC0408020);
+             return b;
+         }, true},
+        {"filled in part", [](bool longWay) {
+             BitmapData b(kSide, kSide, 0xFF406080);
+             forgotten(b, longWay).fillRect({0, 0, kSide, kSide - 1}, 0xFF204060);
+             return b;
+         }, false},
+        {"copied whole from one of one colour", [](bool longWay) {
+             BitmapData light(kSide + 4, kSide + 4, 0x80FF8040), b = gradient();
+             forgotten(light, longWay);
+             forgotten(b, longWay).copyPixels(light, {2, 2, kSide, kSide}, 0, 0);
+             return b;
+         }, true},
+        {"copied in part from one of one colour", [](bool longWay) {
+             BitmapData light(kSide, kSide, 0x80FF8040), b = gradient();
+             forgotten(light, longWay);
+             forgotten(b, longWay).copyPixels(light, {0, 0, kSide, kSide}, 3, -2);
+             return b;
+         }, false},
+        {"laid over whole from one of one colour", [](bool longWay) {
+             BitmapData light(kSide, kSide, 0x80FF8040), b = gradient();
+             forgotten(light, longWay);
+             forgotten(b, longWay).copyPixels(light, {0, 0, kSide, kSide}, 0, 0, true);
+             return b;
+         }, false},
+        {"tinted whole", [tint](bool longWay) {
+             BitmapData b(kSide, kSide, 0xFFFFFFFF);
+             forgotten(b, longWay).colorTransform({0, 0, kSide, kSide}, tint);
+             return b;
+         }, true},
+        {"made brighter whole, past alpha", [brighter](bool longWay) {
+             BitmapData b(kSide, kSide, 0x80406080);
+             forgotten(b, longWay).colorTransform({0, 0, kSide, kSide}, brighter);
+             return b;
+         }, true},
+        {"tinted in part", [tint](bool longWay) {
+             BitmapData b(kSide, kSide, 0xFFFFFFFF);
+             forgotten(b, longWay).colorTransform({1, 0, kSide, kSide}, tint);
+             return b;
+         }, false},
+        {"tinted whole, then one pixel set", [tint](bool longWay) {
+             BitmapData b(kSide, kSide, 0xFFFFFFFF);
+             forgotten(b, longWay).colorTransform({0, 0, kSide, kSide}, tint);
+             b.setPixel32(7, 9, 0xFF00FF00);
+             return b;
+         }, false},
+        {"a copy of one of one colour", [](bool longWay) {
+             BitmapData light(kSide, kSide, 0x40FFFFFF);
+             const BitmapData copy = forgotten(light, longWay);
+             return copy;
+         }, true},
+    };
+}
+
+TEST(PixelRunsTest, APictureKnownToBeOfOneColourGivesThePixelsAndTheMultiplyOfTheLongWay) {
+    for (const OneColourCase& c : oneColourCases()) {
+        for (const Placement& p : placements()) {
+            SCOPED_TRACE(c.name + ", " + p.name);
+            BitmapData light = c.make(false);
+            BitmapData longWay = c.make(true);
+            forgotten(longWay, true);
+            ASSERT_FALSE(longWay.solidColour());
+            ASSERT_EQ(light.solidColour().has_value(), c.oneColour);
+            ASSERT_EQ(light, longWay);
+            ASSERT_EQ(multiplied(light, p.x, p.y), multipliedPixelByPixel(longWay, p.x, p.y));
+            light.setPixel32(p.x < 0 ? 20 - p.x : 20, p.y < 0 ? 10 - p.y : 10, 0xFF00FF00);
+            ASSERT_FALSE(light.solidColour());
+            ASSERT_EQ(multiplied(light, p.x, p.y), multipliedPixelByPixel(light, p.x, p.y)) << "after a pixel was set";
         }
     }
 }

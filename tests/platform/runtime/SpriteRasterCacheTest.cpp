@@ -187,5 +187,36 @@ TEST(SpriteRasterCacheTest, KeptSamplesStayWithinTheBudget) {
     EXPECT_EQ(huge.pixels.width(), 40);
 }
 
+// A frame drawn again from its start repeats draws just made: they keep nothing and use what is
+// kept, and the next frame's draws go on as if the repeat had not been.
+TEST(SpriteRasterCacheTest, DrawsRepeatedOverTheSameFrameAreNoSecondSight) {
+    SpriteRasterCache& cache = BitmapDrawer::rasterCache();
+    const BitmapData src = figure();
+    for (const Draw& d : draws()) {
+        SCOPED_TRACE(d.name);
+        const BitmapData reference = freshDraw(src, d, d.matrix);
+        {
+            const SpriteRasterCache::Repeat repeat(cache);
+            EXPECT_EQ(drawn(src, d, d.matrix), reference);
+            {
+                const SpriteRasterCache::Repeat nested(cache);
+            }
+            for (int again = 0; again < 2; ++again) EXPECT_EQ(drawn(src, d, d.matrix), reference);
+            EXPECT_EQ(cache.bytes(), 0u) << "a repeated draw was kept";
+        }
+        // The next frame's draw is the key's second sight: its samples are kept, then reused.
+        EXPECT_EQ(drawn(src, d, d.matrix), reference);
+        const std::size_t kept = cache.bytes();
+        EXPECT_GT(kept, 0u) << "the draw after the repeat was not kept";
+        const std::uint64_t reused = cache.reused();
+        {
+            const SpriteRasterCache::Repeat repeat(cache);
+            EXPECT_EQ(drawn(src, d, d.matrix), reference);
+        }
+        EXPECT_EQ(cache.reused(), reused + 1);
+        EXPECT_EQ(cache.bytes(), kept);
+    }
+}
+
 }  // namespace
 }  // namespace rt
