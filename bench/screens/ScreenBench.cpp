@@ -1,11 +1,13 @@
 // Per screen of both games, at zoom 2: the cost of one logic step, of one drawn frame, of one
 // presented frame (drawn, then enlarged to the stage size) and of one played frame (presented after
 // the frame's logic steps, so that what moves is drawn anew) and of one shown frame (a played frame
-// as the window shows it: only the rows that changed enlarged), each presented frame next to its
+// as the window shows it: only the blocks that changed enlarged), each presented frame next to its
 // drawn frame, each played frame next to its presented one and each shown frame next to its played
-// one, and the enlargement next to memcpy of the same bytes. Each screen is reached the way a
-// player reaches it: the movie's document class created by name, with the random source seeded,
-// and the screens' own buttons clicked. A screen is built once and kept for its three measures.
+// one; the window's part of a played frame alone (what changed found and painted, no drawing); the
+// enlargement next to memcpy of the same bytes, and the check of a changed frame. Each screen is
+// reached the way a player reaches it: the movie's document class created by name, with the random
+// source seeded, and the screens' own buttons clicked. A screen is built once and kept for all its
+// measures.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -227,8 +229,9 @@ void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* scr
     }
 }
 
-// A played frame as the window shows it: the rows that changed found (Presenter::refresh) and only
-// they enlarged into a buffer of the window's size, as the player's paint does.
+// A played frame as the window shows it: the rectangle of blocks that changed found
+// (Presenter::refresh) and only it enlarged into a buffer of the window's size, as the player's
+// paint does.
 void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
     rt::HeadlessRunner* runner = shown->show(*screen, state);
     if (!runner) return;
@@ -247,12 +250,55 @@ void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* scre
     }
 }
 
+// The window's part of a played frame alone, without the drawing: two frames of the screen as it
+// plays, two logic steps apart, shown in turn, each checked (Presenter::refresh) and what changed
+// painted into a buffer of the window's size.
+void measureWindowPart(benchmark::State& state, Shown* shown, const Screen* screen) {
+    rt::HeadlessRunner* runner = shown->show(*screen, state);
+    if (!runner) return;
+    const int zoom = runner->root().zoom();
+    rt::BitmapData frames[2];
+    for (rt::BitmapData& frame : frames) {
+        for (int i = 0; i < 2; ++i) {
+            if (screen->hold) screen->hold();
+            runner->step();
+        }
+        runner->render();
+        frame = runner->root().screen();
+    }
+    QImage window(frames[0].width() * zoom, frames[0].height() * zoom, QImage::Format_RGB32);
+    rt::Presenter presenter;
+    int shownFrame = 0;
+    for (auto _ : state) {
+        rt::BitmapData& frame = frames[shownFrame ^= 1];
+        frame.setPixel32(0, 0, frame.getPixel32(0, 0));  // written since it was last shown
+        const QRect changed = presenter.refresh(frame, zoom);
+        if (changed.isEmpty()) continue;
+        QPainter painter(&window);
+        if (!presenter.paint(painter, QPoint(), changed)) painter.drawImage(QPoint(), presenter.image());
+    }
+}
+
 // The present alone, and its reference: copying the enlarged picture's bytes with memcpy, the
 // fastest this machine moves them.
 void measureEnlarge(benchmark::State& state, int width, int height) {
     const rt::BitmapData logical(width, height, 0xFF406080);
     rt::Presenter presenter;
     for (auto _ : state) benchmark::DoNotOptimize(presenter.present(logical, 2).constBits());
+}
+
+// The check of a frame that changed (one pixel here; every block is hashed whatever changed), the
+// window's cost of finding what to enlarge.
+void measureCheck(benchmark::State& state, int width, int height) {
+    rt::BitmapData logical(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) logical.setPixel32(x, y, 0xFF000000u | std::uint32_t(x * 7919 + y * 104729));
+    rt::Presenter presenter;
+    presenter.refresh(logical, 2);
+    for (auto _ : state) {
+        logical.setPixel32(width / 2, height / 2, ~logical.getPixel32(width / 2, height / 2));
+        benchmark::DoNotOptimize(presenter.refresh(logical, 2));
+    }
 }
 
 void measureMemcpy(benchmark::State& state, int width, int height) {
@@ -279,6 +325,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/shown").c_str(), measureShownFrame, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/window").c_str(), measureWindowPart, &shown, &screen);
         report.compare(screen.name + "/presented", screen.name + "/frame");
         report.compare(screen.name + "/played", screen.name + "/presented");
         report.compare(screen.name + "/shown", screen.name + "/played");
@@ -289,6 +336,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(enlarge.c_str(), measureEnlarge, width, height);
         benchmark::RegisterBenchmark(copy.c_str(), measureMemcpy, width, height);
         report.compare(enlarge, copy);
+        benchmark::RegisterBenchmark((std::string(game) + "/check/" + size).c_str(), measureCheck, width, height);
     }
     return bench.run(argc, argv, &report);
 }

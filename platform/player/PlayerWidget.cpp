@@ -126,7 +126,7 @@ void PlayerWidget::frame() {
     const int interval = 1000 / std::max(1, root_->frameRate());
     if (timer_.interval() != interval) timer_.setInterval(interval);
     // A frame whose picture did not change is neither enlarged nor sent to the window; one that
-    // did sends only the band of rows that changed.
+    // did sends only the rectangle of blocks that changed.
     const Viewport view = viewport();
     const QRect changed = presenter_.refresh(root_->screen(), view.zoom());
     if (!changed.isEmpty()) update(changed.translated(view.offset()));

@@ -29,11 +29,58 @@ std::uint64_t avalanche(std::uint64_t v) {
 // Whether the pixels of `area` (logical pixels) are all opaque.
 bool opaque(const BitmapData& bitmap, const QRect& area) {
     std::uint32_t all = 0xFF000000u;
+#if defined(__SSE2__)
+    __m128i all4 = _mm_set1_epi32(-1);
+#endif
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const std::uint32_t* row = bitmap.scanLine(y);
-        for (int x = area.left(); x <= area.right(); ++x) all &= row[x];
+        int x = area.left();
+#if defined(__SSE2__)
+        for (; x + 4 <= area.right() + 1; x += 4)
+            all4 = _mm_and_si128(all4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+#endif
+        for (; x <= area.right(); ++x) all &= row[x];
     }
+#if defined(__SSE2__)
+    std::uint32_t lanes[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), all4);
+    all &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
     return (all & 0xFF000000u) == 0xFF000000u;
+}
+
+// `logical` in enlarged pixels.
+QRect enlarged(const QRect& logical, int zoom) {
+    return {logical.x() * zoom, logical.y() * zoom, logical.width() * zoom, logical.height() * zoom};
+}
+
+// A 64-bit hash of `pairs` pairs of pixels. Each pair w, as one 64-bit word, is mixed with a key of
+// its place in the row k (so that pixels trading places change the hash): the product of the two
+// halves of w ^ k is summed, and so is w itself (a product can be 0 whatever one half holds), each
+// in two lanes, even and odd pairs.
+[[gnu::always_inline]] inline std::uint64_t pairsHash(const std::uint32_t* pixels, const std::uint64_t* keys,
+                                                      std::size_t pairs) {
+    std::size_t i = 0;
+    std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0};
+#if defined(__SSE2__)
+    __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128();
+    for (; i + 2 <= pairs; i += 2) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 2 * i));
+        const __m128i mixed = _mm_xor_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)));
+        product = _mm_add_epi64(product, _mm_mul_epu32(mixed, _mm_srli_epi64(mixed, 32)));
+        sum = _mm_add_epi64(sum, w);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(products), product);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), sum);
+#endif
+    for (; i < pairs; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, pixels + 2 * i, sizeof w);
+        const std::uint64_t mixed = w ^ keys[i];
+        products[i & 1] += (mixed & 0xFFFFFFFFu) * (mixed >> 32);
+        sums[i & 1] += w;
+    }
+    return products[0] ^ rotate(products[1], 17) ^ rotate(sums[0] * kPrime1, 31) ^ rotate(sums[1] * kPrime2, 47);
 }
 
 }  // namespace
@@ -50,77 +97,66 @@ const QImage& Presenter::present(const BitmapData& screen, int zoom) {
     return image_;
 }
 
-std::uint64_t Presenter::rowHash(const BitmapData& bitmap, int y) const {
-    // Each pair of pixels w, as one 64-bit word, is mixed with a key of its own place k (so that
-    // pixels trading places change the hash): the product of the two halves of w ^ k is summed,
-    // and so is w itself (a product can be 0 whatever one half holds). An odd last pixel is added
-    // on its own; the sums are folded together at the end.
+void Presenter::blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const {
+    constexpr std::size_t kPairs = kBlockWidth / 2;
     const std::uint32_t* row = bitmap.scanLine(y);
-    const std::size_t words = std::size_t(bitmap.width()) / 2;
+    const std::size_t words = std::size_t(bitmap.width()) / 2, whole = words / kPairs;
     const std::uint64_t* keys = rowKeys_.data();
-    std::size_t i = 0;
-    std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0};
-#if defined(__SSE2__)
-    __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128();
-    for (; i + 2 <= words; i += 2) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 2 * i));
-        const __m128i mixed = _mm_xor_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)));
-        product = _mm_add_epi64(product, _mm_mul_epu32(mixed, _mm_srli_epi64(mixed, 32)));
-        sum = _mm_add_epi64(sum, w);
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(products), product);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), sum);
-#endif
-    for (; i < words; ++i) {
-        std::uint64_t w;
-        std::memcpy(&w, row + 2 * i, sizeof w);
-        const std::uint64_t mixed = w ^ keys[i];
-        products[i & 1] += (mixed & 0xFFFFFFFFu) * (mixed >> 32);
-        sums[i & 1] += w;
-    }
-    std::uint64_t last = 0;
-    if (bitmap.width() % 2) last = row[bitmap.width() - 1] ^ keys[words];
-    return avalanche(products[0] ^ rotate(products[1], 17) ^ rotate(sums[0] * kPrime1, 31) ^
-                     rotate(sums[1] * kPrime2, 47) ^ avalanche(last + kPrime1));
+    // Whole blocks with a count the compiler knows, then what remains.
+    for (std::size_t block = 0; block < whole; ++block)
+        out[block] = pairsHash(row + block * kBlockWidth, keys + block * kPairs, kPairs);
+    if (whole < std::size_t(blocksPerRow_))
+        out[whole] = pairsHash(row + whole * kBlockWidth, keys + whole * kPairs, words - whole * kPairs);
+    // An odd last pixel goes into the last block on its own.
+    if (bitmap.width() % 2) out[blocksPerRow_ - 1] ^= avalanche((row[bitmap.width() - 1] ^ keys[words]) + kPrime1);
 }
 
 QRect Presenter::refresh(const BitmapData& screen, int zoom) {
     zoom = std::max(1, zoom);
-    const int h = screen.height();
-    int first = 0, end = h;
+    const int w = screen.width(), h = screen.height();
     const std::uint64_t generation = screen.generation();
     shown_ = &screen;
-    if (zoom == shownZoom_ && shownWidth_ == screen.width() && shownHeight_ == h) {
+    QRect changed(0, 0, w, h);  // in logical pixels
+    if (zoom == shownZoom_ && shownWidth_ == w && shownHeight_ == h) {
         if (generation == shownGeneration_) return {};
         shownGeneration_ = generation;
-        // The first and the last row that differ, then the rows between them hashed anew.
-        std::uint64_t hash = 0;
-        while (first < h && (hash = rowHash(screen, first)) == rowHashes_[first]) ++first;
-        if (first == h) return {};
-        rowHashes_[first] = hash;
-        for (; end - 1 > first; --end) {
-            hash = rowHash(screen, end - 1);
-            if (hash == rowHashes_[end - 1]) continue;
-            rowHashes_[end - 1] = hash;
-            break;
+        // Every block hashed anew; the rectangle around those that differ.
+        int top = -1, bottom = -1, left = blocksPerRow_, right = -1;
+        std::uint64_t* hashes = rowScratch_.data();
+        for (int y = 0; y < h; ++y) {
+            blockHashes(screen, y, hashes);
+            std::uint64_t* kept = blockHashes_.data() + std::size_t(y) * std::size_t(blocksPerRow_);
+            bool differs = false;
+            for (int block = 0; block < blocksPerRow_; ++block) {
+                if (hashes[block] == kept[block]) continue;
+                kept[block] = hashes[block];
+                left = std::min(left, block);
+                right = std::max(right, block);
+                differs = true;
+            }
+            if (!differs) continue;
+            if (top < 0) top = y;
+            bottom = y;
         }
-        for (int y = first + 1; y < end - 1; ++y) rowHashes_[y] = rowHash(screen, y);
-        staleFirst_ = staleFirst_ < staleEnd_ ? std::min(staleFirst_, first) : first;
-        staleEnd_ = std::max(staleEnd_, end);
+        if (top < 0) return {};
+        changed = QRect(QPoint(left * kBlockWidth, top), QPoint(std::min(w, (right + 1) * kBlockWidth) - 1, bottom));
+        stale_ |= changed;
     } else {
         // The keys of the places in a row: a fixed sequence, the same for every row.
-        rowKeys_.resize(std::size_t(screen.width()) / 2 + 1);
+        rowKeys_.resize(std::size_t(w) / 2 + 1);
         std::uint64_t seed = 0;
         for (std::uint64_t& key : rowKeys_) key = avalanche(seed += kPrime1);
-        rowHashes_.resize(std::size_t(h));
-        for (int y = 0; y < h; ++y) rowHashes_[y] = rowHash(screen, y);
-        shownWidth_ = screen.width();
+        blocksPerRow_ = (w + kBlockWidth - 1) / kBlockWidth;
+        rowScratch_.resize(std::size_t(blocksPerRow_));
+        blockHashes_.resize(std::size_t(h) * std::size_t(blocksPerRow_));
+        for (int y = 0; y < h; ++y) blockHashes(screen, y, blockHashes_.data() + std::size_t(y) * std::size_t(blocksPerRow_));
+        shownWidth_ = w;
         shownHeight_ = h;
         shownZoom_ = zoom;
         shownGeneration_ = generation;
         enlargedStale_ = true;
     }
-    return QRect(0, first * zoom, shownWidth_ * zoom, (end - first) * zoom) & QRect(QPoint(), size());
+    return enlarged(changed, zoom) & QRect(QPoint(), size());
 }
 
 QSize Presenter::size() const {
@@ -170,10 +206,13 @@ const QImage& Presenter::image() {
     if (enlargedStale_) {
         scaleNearest(*shown_, shownZoom_, enlarged_);
         enlargedStale_ = false;
-    } else if (staleFirst_ < staleEnd_) {
-        scaleNearestRows(*shown_, shownZoom_, enlarged_, staleFirst_, staleEnd_);
+    } else if (!stale_.isEmpty()) {
+        const QRect area = enlarged(stale_, shownZoom_) & QRect(0, 0, enlarged_.width(), enlarged_.height());
+        if (!area.isEmpty())
+            scaleNearestArea(*shown_, shownZoom_, area.left(), area.top(), area.right() + 1, area.bottom() + 1,
+                             enlarged_.scanLine(area.top()) + area.left(), enlarged_.width());
     }
-    staleFirst_ = staleEnd_ = 0;
+    stale_ = QRect();
     image_ = view(enlarged_);
     return image_;
 }

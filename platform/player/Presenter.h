@@ -22,13 +22,15 @@ public:
 
     // Takes `screen` as the picture to show and returns the part of the enlarged picture that
     // changed, in enlarged pixels: empty when the logical picture is the one refreshed last, the
-    // whole picture after a change of size or zoom. The band of rows that differ is found by a
-    // 64-bit hash of each row, kept from the last refresh (a few KB where a copy of the picture
-    // would take hundreds), computed only when the screen's pixels were written since
-    // (BitmapData::generation). Nothing is enlarged here. paint() and image() read `screen`
-    // itself: it must outlive their calls, and a change made to it since is what the next
-    // refresh() reports.
+    // whole picture after a change of size or zoom. The part is the rectangle around the blocks
+    // that differ, a block being kBlockWidth pixels of one row (the last block of a row is what
+    // remains of it). They are found by a 64-bit hash of each block, kept from the last refresh
+    // (tens of KB where a copy of the picture would take hundreds), computed only when the
+    // screen's pixels were written since (BitmapData::generation). Nothing is enlarged here.
+    // paint() and image() read `screen` itself: it must outlive their calls, and a change made to
+    // it since is what the next refresh() reports.
     QRect refresh(const BitmapData& screen, int zoom);
+    static constexpr int kBlockWidth = 32;
     // The size of the enlarged picture as the last refresh() left it.
     QSize size() const;
     // Enlarges the part `area` (painter coordinates) of the last refreshed picture, placed at `at`,
@@ -36,7 +38,7 @@ public:
     // a plain 32-bit QImage, the painter only translates by whole pixels and the pixels of that
     // part are opaque. Otherwise paints nothing and returns false.
     bool paint(QPainter& painter, QPoint at, const QRegion& area) const;
-    // The enlarged picture as the last refresh() left it; enlarges again only the rows that changed
+    // The enlarged picture as the last refresh() left it; enlarges again only the part that changed
     // since the last call.
     const QImage& image();
 
@@ -44,17 +46,19 @@ public:
     static QImage view(const BitmapData& bitmap);
 
 private:
-    // A 64-bit hash of the pixels of row `y` of `bitmap` (as wide as the last new size).
-    std::uint64_t rowHash(const BitmapData& bitmap, int y) const;
+    // The 64-bit hashes of the blocks of row `y` of `bitmap` (as wide as the last new size), one
+    // per block, into `out`.
+    void blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const;
 
     const BitmapData* shown_ = nullptr;  // the screen of the last refresh()
-    std::vector<std::uint64_t> rowHashes_;  // of its rows as they were then
-    std::vector<std::uint64_t> rowKeys_;    // rowHash()'s keys, one per pair of pixels of a row
+    std::vector<std::uint64_t> blockHashes_;  // of its blocks as they were then, row by row
+    std::vector<std::uint64_t> rowKeys_;      // the hashes' keys, one per pair of pixels of a row
+    std::vector<std::uint64_t> rowScratch_;   // one row's hashes while they are compared
     std::uint64_t shownGeneration_ = 0;  // the screen's generation at the last refresh()
-    int shownWidth_ = 0, shownHeight_ = 0, shownZoom_ = 0;
-    // Rows of the screen changed since enlarged_ was last brought up to date (image()); all of
+    int shownWidth_ = 0, shownHeight_ = 0, shownZoom_ = 0, blocksPerRow_ = 0;
+    // The logical pixels changed since enlarged_ was last brought up to date (image()); all of
     // them when enlarged_ shows another picture.
-    int staleFirst_ = 0, staleEnd_ = 0;
+    QRect stale_;
     bool enlargedStale_ = true;
     BitmapData enlarged_;
     QImage image_;

@@ -26,60 +26,139 @@ QImage expected(const rt::BitmapData& logical, int zoom) {
     return fresh.present(logical, zoom).copy();
 }
 
-TEST(PresenterTest, AnUnchangedFrameIsNotPresentedAgainAndAChangedOneShowsOnlyItsRows) {
-    const int zoom = 2;
+constexpr int kBlock = rt::Presenter::kBlockWidth;
+// Two whole blocks and a partial one of an odd width.
+constexpr int kWide = 2 * kBlock + 13;
+
+QRect enlarged(const QRect& logical, int zoom) {
+    return {logical.x() * zoom, logical.y() * zoom, logical.width() * zoom, logical.height() * zoom};
+}
+
+// A window's buffer that shows what the presenter paints, part by part.
+class Window {
+public:
+    Window(const rt::BitmapData& logical, int zoom)
+        : image_(logical.width() * zoom, logical.height() * zoom, QImage::Format_RGB32) {
+        image_.fill(Qt::magenta);
+    }
+    // Whether the presenter could paint `area` (it cannot blend a translucent pixel).
+    bool paint(const rt::Presenter& presenter, const QRect& area) {
+        QPainter painter(&image_);
+        return presenter.paint(painter, QPoint(), area);
+    }
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+TEST(PresenterTest, AnUnchangedFrameIsNotPresentedAgainAndAChangedOneShowsOnlyItsBlocks) {
+    const int last = kWide - 1;
     const struct {
         std::string what;
         std::function<void(rt::BitmapData&)> change;
-        int firstRow, endRow;  // logical rows expected to be presented again
+        QRect expected;  // the logical rectangle presented again; empty for none
+        bool opaque = true;  // whether the picture stays opaque, so that the window is painted
     } cases[] = {
-        {"nothing", [](rt::BitmapData&) {}, 0, 0},
-        {"a pixel written again as it was", [](rt::BitmapData& b) { b.setPixel32(4, 3, b.getPixel32(4, 3)); }, 0, 0},
-        {"a write through the pixel store", [](rt::BitmapData& b) { b.pixels()[13 * 7 + 2] = 0xFF102030; }, 7, 8},
-        {"the top-left pixel", [](rt::BitmapData& b) { b.setPixel32(0, 0, 0xFFFFFFFF); }, 0, 1},
-        {"the bottom-right pixel", [](rt::BitmapData& b) { b.setPixel32(12, 8, 0xFFFFFFFF); }, 8, 9},
-        {"the last pixel of a remainder", [](rt::BitmapData& b) { b.setPixel32(12, 4, 0xFF000000); }, 4, 5},
-        {"two rows apart", [](rt::BitmapData& b) { b.setPixel32(3, 2, 0xFF00FF00); b.setPixel32(9, 6, 0xFF0000FF); }, 2, 7},
-        {"only alpha", [](rt::BitmapData& b) { b.setPixel32(5, 5, 0x80FFFFFF & b.getPixel32(5, 5)); }, 5, 6},
-        // Changes that leave a row's sum, or the sum of one lane of its hash, as it was.
-        {"two pixels of a row swapped", [](rt::BitmapData& b) { std::swap(b.scanLine(3)[2], b.scanLine(3)[7]); }, 3, 4},
+        {"nothing", [](rt::BitmapData&) {}, {}},
+        {"a pixel written again as it was", [](rt::BitmapData& b) { b.setPixel32(4, 3, b.getPixel32(4, 3)); }, {}},
+        {"a write through the pixel store", [](rt::BitmapData& b) { b.pixels()[kWide * 7 + 2] = 0xFF102030; },
+         {0, 7, kBlock, 1}},
+        {"the top-left pixel", [](rt::BitmapData& b) { b.setPixel32(0, 0, 0xFFFFFFFF); }, {0, 0, kBlock, 1}},
+        {"the last column of a whole block", [](rt::BitmapData& b) { b.setPixel32(kBlock - 1, 2, 0xFFFFFFFF); },
+         {0, 2, kBlock, 1}},
+        {"the first column of the next", [](rt::BitmapData& b) { b.setPixel32(kBlock, 2, 0xFFFFFFFF); },
+         {kBlock, 2, kBlock, 1}},
+        {"the bottom-right pixel, odd, in the partial block", [=](rt::BitmapData& b) { b.setPixel32(last, 8, 0xFFFFFFFF); },
+         {2 * kBlock, 8, 13, 1}},
+        {"the first pixel of the partial block", [](rt::BitmapData& b) { b.setPixel32(2 * kBlock, 4, 0xFF000000); },
+         {2 * kBlock, 4, 13, 1}},
+        {"far-apart blocks of rows apart", [=](rt::BitmapData& b) { b.setPixel32(3, 2, 0xFF00FF00); b.setPixel32(last - 5, 6, 0xFF0000FF); },
+         {0, 2, kWide, 5}},
+        {"the right block above, the left one below",
+         [](rt::BitmapData& b) { b.setPixel32(kBlock + 3, 1, 0xFF00FF00); b.setPixel32(5, 7, 0xFF0000FF); },
+         {0, 1, 2 * kBlock, 7}},
+        {"only alpha", [](rt::BitmapData& b) { b.setPixel32(kBlock + 5, 5, 0x80FFFFFF & b.getPixel32(kBlock + 5, 5)); },
+         {kBlock, 5, kBlock, 1}, false},
+        // Changes that leave a block's sum, or the sum of one lane of its hash, as it was.
+        {"two pixels of a block swapped", [](rt::BitmapData& b) { std::swap(b.scanLine(3)[2], b.scanLine(3)[7]); },
+         {0, 3, kBlock, 1}},
+        {"pixels trading places across a block border",
+         [](rt::BitmapData& b) { std::swap(b.scanLine(3)[kBlock - 1], b.scanLine(3)[kBlock]); }, {0, 3, 2 * kBlock, 1}},
         {"two pairs of pixels trading places",
-         [](rt::BitmapData& b) { std::swap_ranges(b.scanLine(4) + 2, b.scanLine(4) + 4, b.scanLine(4) + 6); }, 4, 5},
+         [](rt::BitmapData& b) { std::swap_ranges(b.scanLine(4) + kBlock + 2, b.scanLine(4) + kBlock + 4, b.scanLine(4) + kBlock + 6); },
+         {kBlock, 4, kBlock, 1}},
         {"the same bit flipped in pixels eight apart",
-         [](rt::BitmapData& b) { b.scanLine(5)[1] ^= 0x00800000u; b.scanLine(5)[9] ^= 0x00800000u; }, 5, 6},
-        {"two rows swapped", [](rt::BitmapData& b) { for (int x = 0; x < 13; ++x) std::swap(b.scanLine(2)[x], b.scanLine(3)[x]); }, 2, 4},
-        {"a row copied onto another", [](rt::BitmapData& b) { b.copyPixels(b, {0, 1, 13, 1}, 0, 6); }, 6, 7},
+         [](rt::BitmapData& b) { b.scanLine(5)[1] ^= 0x00800000u; b.scanLine(5)[9] ^= 0x00800000u; }, {0, 5, kBlock, 1}},
+        {"two whole blocks trading places",
+         [](rt::BitmapData& b) { std::swap_ranges(b.scanLine(6), b.scanLine(6) + kBlock, b.scanLine(6) + kBlock); },
+         {0, 6, 2 * kBlock, 1}},
+        {"a block copied onto the one below", [](rt::BitmapData& b) { b.copyPixels(b, {kBlock, 1, kBlock, 1}, kBlock, 2); },
+         {kBlock, 2, kBlock, 1}},
+        {"two rows swapped", [](rt::BitmapData& b) { for (int x = 0; x < kWide; ++x) std::swap(b.scanLine(2)[x], b.scanLine(3)[x]); },
+         {0, 2, kWide, 2}},
     };
-    for (const auto& c : cases) {
-        rt::Presenter presenter;
-        rt::BitmapData logical = screen();
-        ASSERT_EQ(presenter.refresh(logical, zoom), QRect(0, 0, 26, 18)) << "the first frame is presented whole";
-        ASSERT_EQ(presenter.image(), expected(logical, zoom));  // so the change below is enlarged alone
-        // Frames later, the same picture again, touched but unchanged, then the change.
-        for (int frame = 0; frame < 3; ++frame) {
-            EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << c.what;
-            logical.setPixel32(6, frame, logical.getPixel32(6, frame));
+    for (const int zoom : {1, 2, 3}) {
+        for (const auto& c : cases) {
+            const std::string what = c.what + " at zoom " + std::to_string(zoom);
+            rt::Presenter presenter;
+            rt::BitmapData logical = screen(kWide);
+            Window window(logical, zoom);
+            ASSERT_EQ(presenter.refresh(logical, zoom), QRect(0, 0, kWide * zoom, 9 * zoom)) << "the first frame is presented whole";
+            ASSERT_TRUE(window.paint(presenter, QRect(0, 0, kWide * zoom, 9 * zoom)));
+            ASSERT_EQ(presenter.image(), expected(logical, zoom));  // so the change below is enlarged alone
+            // Frames later, the same picture again, touched but unchanged, then the change.
+            for (int frame = 0; frame < 3; ++frame) {
+                EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << what;
+                logical.setPixel32(6, frame, logical.getPixel32(6, frame));
+            }
+            c.change(logical);
+            const QRect changed = presenter.refresh(logical, zoom);
+            EXPECT_EQ(changed, enlarged(c.expected, zoom)) << what;
+            if (c.opaque) {
+                if (!changed.isEmpty()) {
+                    EXPECT_TRUE(window.paint(presenter, changed)) << what;
+                }
+                EXPECT_EQ(window.image(), expected(logical, zoom).convertToFormat(QImage::Format_RGB32)) << what;
+            } else {
+                EXPECT_FALSE(window.paint(presenter, changed)) << what;
+            }
+            EXPECT_EQ(presenter.image(), expected(logical, zoom)) << what;
+            EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << what;
         }
-        c.change(logical);
-        const QRect changed = presenter.refresh(logical, zoom);
-        if (c.endRow == 0) EXPECT_TRUE(changed.isEmpty()) << c.what;
-        else EXPECT_EQ(changed, QRect(0, c.firstRow * zoom, 26, (c.endRow - c.firstRow) * zoom)) << c.what;
-        EXPECT_EQ(presenter.image(), expected(logical, zoom)) << c.what;
-        EXPECT_TRUE(presenter.refresh(logical, zoom).isEmpty()) << c.what;
     }
 }
 
-TEST(PresenterTest, AChangeAfterAChangeShowsOnlyItsOwnRows) {
+// Each change is found against the picture refreshed last, not the one before it: a pixel put
+// back as it was two frames ago is a change too.
+TEST(PresenterTest, AChangeAfterAChangeShowsOnlyItsOwnBlocks) {
+    const int zoom = 2;
     rt::Presenter presenter;
-    rt::BitmapData logical = screen();
-    presenter.refresh(logical, 1);
-    for (int y : {1, 4, 7}) logical.setPixel32(5, y, 0xFFFFFFFF);
-    EXPECT_EQ(presenter.refresh(logical, 1), QRect(0, 1, 13, 7));
-    logical.setPixel32(5, 7, 0xFF000000);
-    EXPECT_EQ(presenter.refresh(logical, 1), QRect(0, 7, 13, 1));
-    logical.setPixel32(5, 1, 0xFF000000);
-    EXPECT_EQ(presenter.refresh(logical, 1), QRect(0, 1, 13, 1));
-    EXPECT_EQ(presenter.image(), expected(logical, 1));
+    rt::BitmapData logical = screen(kWide);
+    const rt::BitmapData first = logical;
+    Window window(logical, zoom);
+    ASSERT_TRUE(window.paint(presenter, presenter.refresh(logical, zoom)));
+    const struct {
+        std::string what;
+        std::function<void(rt::BitmapData&)> change;
+        QRect expected;
+    } steps[] = {
+        {"three rows, two blocks", [](rt::BitmapData& b) { for (int y : {1, 4, 7}) b.setPixel32(5 + (y == 4) * kBlock, y, 0xFFFFFFFF); },
+         {0, 1, 2 * kBlock, 7}},
+        {"the last of them again", [](rt::BitmapData& b) { b.setPixel32(5, 7, 0xFF000000); }, {0, 7, kBlock, 1}},
+        {"the middle one put back", [&](rt::BitmapData& b) { b.setPixel32(5 + kBlock, 4, first.getPixel32(5 + kBlock, 4)); },
+         {kBlock, 4, kBlock, 1}},
+        {"the partial block and the first", [](rt::BitmapData& b) { b.setPixel32(kWide - 2, 3, 0xFF000000); b.setPixel32(0, 3, 0xFF000000); },
+         {0, 3, kWide, 1}},
+    };
+    for (const auto& step : steps) {
+        step.change(logical);
+        const QRect changed = presenter.refresh(logical, zoom);
+        EXPECT_EQ(changed, enlarged(step.expected, zoom)) << step.what;
+        EXPECT_TRUE(window.paint(presenter, changed)) << step.what;
+        EXPECT_EQ(window.image(), expected(logical, zoom).convertToFormat(QImage::Format_RGB32)) << step.what;
+    }
+    EXPECT_EQ(presenter.image(), expected(logical, zoom));
 }
 
 TEST(PresenterTest, ANewSizeOrZoomIsPresentedWhole) {
@@ -87,7 +166,7 @@ TEST(PresenterTest, ANewSizeOrZoomIsPresentedWhole) {
     presenter.refresh(screen(), 2);
     const struct {
         int width, height, zoom;
-    } cases[] = {{13, 9, 3}, {13, 9, 1}, {7, 9, 1}, {7, 4, 2}, {13, 9, 2}};
+    } cases[] = {{13, 9, 3}, {13, 9, 1}, {7, 9, 1}, {7, 4, 2}, {2 * kBlock, 9, 2}, {2 * kBlock + 1, 9, 2}, {13, 9, 2}};
     for (const auto& c : cases) {
         const rt::BitmapData logical = screen(c.width, c.height);
         EXPECT_EQ(presenter.refresh(logical, c.zoom), QRect(0, 0, c.width * c.zoom, c.height * c.zoom))
@@ -131,6 +210,7 @@ TEST(PresenterTest, PaintingIntoTheWindowsBufferShowsWhatDrawingTheEnlargedPictu
         {"zoom 1", 1, QImage::Format_RGB32, {}, {6, 6}, QRect(0, 0, 40, 30), {-1, -1}, true},
         {"a translucent pixel outside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {4, 6}, true},
         {"a translucent pixel inside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {4, 2}, false},
+        {"a translucent last pixel of a row inside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {12, 3}, false},
         {"a 16-bit buffer", 2, QImage::Format_RGB16, {}, {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
         {"a scaled painter", 2, QImage::Format_RGB32, QTransform::fromScale(2, 2), {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
         {"half a pixel off", 2, QImage::Format_RGB32, QTransform::fromTranslate(0.5, 0), {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
