@@ -36,16 +36,7 @@ void scaleNearest(const BitmapData& src, int zoom, BitmapData& out) {
     const int w = std::min(src.width() * zoom, BitmapData::kMaxSide);
     const int h = std::min(src.height() * zoom, BitmapData::kMaxSide);
     if (out.width() != w || out.height() != h) out = BitmapData(w, h);
-    scaleNearestRows(src, zoom, out, 0, src.height());
-}
-
-void scaleNearestRows(const BitmapData& src, int zoom, BitmapData& out, int firstRow, int endRow) {
-    zoom = std::max(1, zoom);
-    const int w = std::min(src.width() * zoom, BitmapData::kMaxSide);
-    const int h = std::min(src.height() * zoom, BitmapData::kMaxSide);
-    if (out.isNull() || out.width() != w || out.height() != h) return;
-    const int y0 = std::max(0, firstRow) * zoom, y1 = std::min(h, std::max(0, endRow) * zoom);
-    if (y0 < y1) scaleNearestArea(src, zoom, 0, y0, w, y1, out.scanLine(y0), w);
+    if (!out.isNull()) scaleNearestArea(src, zoom, 0, 0, w, h, out.scanLine(0), w);
 }
 
 void scaleNearestArea(const BitmapData& src, int zoom, int x0, int y0, int x1, int y1, std::uint32_t* out,

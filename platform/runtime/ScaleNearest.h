@@ -11,10 +11,6 @@ class BitmapData;
 // that presents every frame keeps one `out` and pays for no allocation.
 void scaleNearest(const BitmapData& src, int zoom, BitmapData& out);
 
-// The same for source rows [firstRow, endRow) only; the other rows of `out` keep their pixels.
-// `out` must already be src size x zoom (as scaleNearest leaves it); otherwise nothing is done.
-void scaleNearestRows(const BitmapData& src, int zoom, BitmapData& out, int firstRow, int endRow);
-
 // The pixels [x0, x1) x [y0, y1) of `src` enlarged by `zoom`, in enlarged coordinates, written
 // into a buffer of another owner: `out` is where enlarged pixel (x0, y0) goes, `outStride` the
 // distance between its rows in pixels. The area must lie inside src size x zoom.
