@@ -13,7 +13,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type == Run::RT_Aggregate && !median) continue;
         // A median replaces the single repetitions reported before it.
-        // CPU time: on a shared machine it counts only what the measured code used.
+        // CPU time (of the thread, or of the process where a benchmark asks for it): on a shared
+        // machine it counts only what the measured code used.
         const double ms = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
         milliseconds_[run.run_name.function_name] = ms;
     }

@@ -8,6 +8,9 @@
 // The still crowd draws the same figures the same way every frame, which the runtime's raster
 // cache serves from samples kept; the moving crowd turns and shifts every figure by a fraction of
 // a pixel each frame, so that every figure is sampled anew, as in a scene where all walk.
+//
+// Both ways are timed by the CPU time of the whole process: QPainter hands large fills, blends and
+// the scaled present to Qt's worker threads, whose time the calling thread's clock leaves out.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -140,10 +143,10 @@ void BM_CrowdFrameQPainterNaive(benchmark::State& state) { crowdFrameQPainter(st
 void BM_MovingCrowdFrame(benchmark::State& state) { crowdFrame(state, true); }
 void BM_MovingCrowdFrameQPainterNaive(benchmark::State& state) { crowdFrameQPainter(state, true); }
 
-BENCHMARK(BM_CrowdFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_CrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_MovingCrowdFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
-BENCHMARK(BM_MovingCrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_CrowdFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_CrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_MovingCrowdFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(7)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_MovingCrowdFrameQPainterNaive)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(7)->DisplayAggregatesOnly(true);
 
 }  // namespace
 
