@@ -6,8 +6,9 @@
 // one; the window's part of a played frame alone (what changed found and painted, no drawing); the
 // enlargement next to memcpy of the same bytes, and the check of a changed frame. Each screen is
 // reached the way a player reaches it: the movie's document class created by name, with the random
-// source seeded, and the screens' own buttons clicked. A screen is built once and kept for all its
-// measures.
+// source seeded, and the screens' own buttons clicked. A screen is built once and kept for its still
+// measures; the played and shown frames each start from the screen just reached and run a set
+// number of frames, so that they draw the same frames in every run.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -42,6 +43,10 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
+// Frames in motion are measured from the screen just reached, over the same number of frames
+// (20 seconds of play at 30 frames a second), so that every run and every build draws the same
+// frames, whatever its speed.
+constexpr int kFramesInMotion = 600;
 
 using Runner = std::unique_ptr<rt::HeadlessRunner>;
 
@@ -164,9 +169,10 @@ struct Shown {
         rt::AudioMixer::instance().stopAll();
     }
 
-    // The runner showing `wanted`, or nullptr (the benchmark skipped with the reason).
-    rt::HeadlessRunner* show(const Screen& wanted, benchmark::State& state) {
-        if (screen == &wanted) return runner.get();
+    // The runner showing `wanted`, or nullptr (the benchmark skipped with the reason). A fresh one
+    // is just reached; otherwise the screen is where the last measure left it.
+    rt::HeadlessRunner* show(const Screen& wanted, benchmark::State& state, bool fresh = false) {
+        if (screen == &wanted && !fresh) return runner.get();
         drop();
         try {
             runner = wanted.reach();
@@ -219,7 +225,7 @@ void stepOneFrame(benchmark::State& state, rt::HeadlessRunner& runner, const Scr
 // A frame as the game shows it while playing: two logic steps (the steps of one frame at 30 frames
 // a second, not timed), then drawn and enlarged, so that whatever moves is drawn anew.
 void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
-    rt::HeadlessRunner* runner = shown->show(*screen, state);
+    rt::HeadlessRunner* runner = shown->show(*screen, state, true);
     if (!runner) return;
     rt::Presenter presenter;
     for (auto _ : state) {
@@ -233,7 +239,7 @@ void measurePlayedFrame(benchmark::State& state, Shown* shown, const Screen* scr
 // (Presenter::refresh) and only it enlarged into a buffer of the window's size, as the player's
 // paint does.
 void measureShownFrame(benchmark::State& state, Shown* shown, const Screen* screen) {
-    rt::HeadlessRunner* runner = shown->show(*screen, state);
+    rt::HeadlessRunner* runner = shown->show(*screen, state, true);
     if (!runner) return;
     rt::Presenter presenter;
     const rt::BitmapData& logical = runner->root().screen();
@@ -323,8 +329,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((screen.name + "/step").c_str(), measureStep, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &shown, &screen);
-        benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen);
-        benchmark::RegisterBenchmark((screen.name + "/shown").c_str(), measureShownFrame, &shown, &screen);
+        benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen)
+            ->Iterations(kFramesInMotion);
+        benchmark::RegisterBenchmark((screen.name + "/shown").c_str(), measureShownFrame, &shown, &screen)
+            ->Iterations(kFramesInMotion);
         benchmark::RegisterBenchmark((screen.name + "/window").c_str(), measureWindowPart, &shown, &screen);
         report.compare(screen.name + "/presented", screen.name + "/frame");
         report.compare(screen.name + "/played", screen.name + "/presented");
