@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "NearestPieces.h"
 #include "PixelOps.h"
 #include "PixelRuns.h"
 #include "SpriteRasterCache.h"
@@ -252,6 +253,11 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
     // A whole-pixel shift reads source rows as they are.
     const bool shiftOnly = !smoothing && !tinted && inv.a == 1 && inv.b == 0 && inv.c == 0 && inv.d == 1 &&
                            place.linear.tx == 0 && place.linear.ty == 0;
+    // The common case of sprites: sampled and laid over in one pass, clear pixels skipped; in
+    // pieces of consecutive pixels where the picture is drawn at scale 1 or 2 and turned a little.
+    const bool layOver = std::is_same_v<Blend, pixel::NormalBlend> && !tinted && !smoothing && !shiftOnly;
+    const int widening = layOver ? NearestPieces::widening(duX, dvX) : 0;
+    const BitmapData* wide = widening ? NearestPieces::widened(src, widening) : nullptr;
     for (int row = 0; row < area.height; ++row) {
         std::int64_t lo = 0, hi = area.width;
         uSpan.clip(lo, hi);
@@ -263,9 +269,9 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
         const std::uint32_t* samples = span.data();
         if (shiftOnly) {
             samples = src.scanLine(static_cast<int>(vf >> kFractionBits)) + (uf >> kFractionBits);
-        } else if (std::is_same_v<Blend, pixel::NormalBlend> && !tinted && !smoothing) {
-            // The common case of sprites: sampled and laid over in one pass, clear pixels skipped.
-            drawNearestOver(src, uf, vf, duX, dvX, n, out);
+        } else if (layOver) {
+            if (wide) NearestPieces::lay(*wide, uf * widening, vf, duX * widening, dvX, n, out);
+            else drawNearestOver(src, uf, vf, duX, dvX, n, out);
             continue;
         } else if (smoothing) {
             sampleBilinear(src, uf / kOne, vf / kOne, duX / kOne, dvX / kOne, n, span.data());

@@ -1,0 +1,134 @@
+#include "NearestPieces.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "PixelOps.h"
+
+namespace rt {
+namespace {
+
+constexpr int kFractionBits = 32;
+constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
+
+// Pixels laid over one at a time: opaque copied, translucent blended, clear skipped.
+inline void layOne(std::uint32_t s, std::uint32_t* d) {
+    if (s >= 0xFF000000u) *d = s;
+    else if (s) *d = pixel::over(s, *d);
+}
+
+#if defined(__SSE2__)
+// Four samples of which some are translucent: apart, as they are rare in sprites.
+[[gnu::noinline]] void blendFour(__m128i in, std::uint32_t* d) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), pixel::over4(in, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d))));
+}
+#endif
+
+// Four consecutive samples laid over four consecutive pixels.
+inline void layFour(const std::uint32_t* s, std::uint32_t* d) {
+#if defined(__SSE2__)
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_srai_epi32(in, 24), _mm_set1_epi32(-1));
+    const __m128i clear = _mm_cmpeq_epi32(in, _mm_setzero_si128());
+    if (_mm_movemask_epi8(_mm_or_si128(opaque, clear)) != 0xFFFF) [[unlikely]] {
+        blendFour(in, d);
+        return;
+    }
+    // Opaque samples replace, clear ones (which are 0) keep what is under them.
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(in, _mm_andnot_si128(opaque, under)));
+#else
+    for (int i = 0; i < 4; ++i) layOne(s[i], d + i);
+#endif
+}
+
+// Whether fixed-point position p lies in the pixel starting at `first`.
+inline bool within(std::int64_t p, std::int64_t first) { return std::uint64_t(p - first) < std::uint64_t(kOne); }
+
+// How many of the pixels 0, 1, ... (at most `most`, at least 1) keep the slow position
+// p + j dp in the pixel p is in: estimated in floating point (perStep is 1 / |dp| in pixels),
+// then made exact by the fixed-point positions themselves.
+inline int stays(std::int64_t p, std::int64_t dp, double perStep, int most) {
+    const std::int64_t first = (p >> kFractionBits) << kFractionBits;
+    // Mostly all of them: the last stays, then, p being monotonic, so do the others.
+    if (within(p + (most - 1) * dp, first)) return most;
+    const std::int64_t room = dp > 0 ? first + kOne - p : p - first;
+    const double estimate = double(room) * perStep;
+    std::int64_t last = estimate < most ? std::int64_t(estimate) : most - 1;
+    while (!within(p + last * dp, first)) --last;
+    while (last + 1 < most && within(p + (last + 1) * dp, first)) ++last;
+    return static_cast<int>(last + 1);
+}
+
+// Pictures widened for drawing, by generation and widening.
+struct Widened {
+    std::uint64_t generation = 0;  // none is 0
+    int times = 0;
+    std::unique_ptr<BitmapData> picture;
+};
+
+}  // namespace
+
+int NearestPieces::widening(std::int64_t du, std::int64_t dv) {
+    if (dv <= -kOne || dv >= kOne) return 0;
+    // A piece ends at least every eight pixels where the widened step is off one pixel by an
+    // eighth at most.
+    for (int times : {1, 2})
+        if (std::llabs(times * du - kOne) <= kOne / 8) return times;
+    return 0;
+}
+
+const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
+    // Sprites: a picture past this size is not kept (nor drawn in pieces).
+    constexpr int kLargest = 256 * 256;
+    if (times == 1) return &picture;
+    if (picture.width() * times * picture.height() > kLargest || picture.isNull()) return nullptr;
+    thread_local std::array<Widened, 64> kept;
+    const std::uint64_t generation = picture.generation();
+    Widened& w = kept[(generation * 2 + std::uint64_t(times)) % kept.size()];
+    if (w.generation != generation || w.times != times) {
+        // Seen for the first time: a picture made anew for every draw (tinted, say) is not widened.
+        w = {generation, times, nullptr};
+        return nullptr;
+    }
+    if (!w.picture) {
+        auto wide = std::make_unique<BitmapData>(picture.width() * times, picture.height());
+        for (int y = 0; y < picture.height(); ++y) {
+            const std::uint32_t* in = picture.scanLine(y);
+            std::uint32_t* out = wide->scanLine(y);
+            for (int x = 0; x < wide->width(); ++x) out[x] = in[x / times];
+        }
+        w.picture = std::move(wide);
+    }
+    return w.picture.get();
+}
+
+void NearestPieces::lay(const BitmapData& wide, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n,
+                        std::uint32_t* out) {
+    // Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k with dw = du - 1, w = u: over
+    // a stretch where the slow position w stays in one pixel, the columns are consecutive.
+    const std::int64_t dw = du - kOne;
+    const double perW = dw ? kOne / std::abs(double(dw)) : 0;
+    std::int64_t w = u;
+    for (int k = 0; k < n;) {
+        const int stretch = stays(w, dw, perW, n - k);
+        const std::int64_t column = (w >> kFractionBits) + k;
+        std::uint32_t* at = out + k;
+        // Pieces of the stretch on one row: four pixels at a time while the fourth is on it (then,
+        // v being monotonic, so are the three before it), then one at a time.
+        for (int i = 0; i < stretch;) {
+            const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
+            const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
+            std::int64_t fourth = v + 3 * dv;
+            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv) layFour(in + i, at + i);
+            v = fourth - 3 * dv;
+            for (; i < stretch && within(v, rowStart); ++i, v += dv) layOne(in[i], at + i);
+        }
+        w += stretch * dw;
+        k += stretch;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/BitmapData.h"
+#include "runtime/NearestPieces.h"
+#include "runtime/PixelOps.h"
+
+namespace rt {
+namespace {
+
+constexpr std::int64_t kOne = std::int64_t(1) << 32;
+
+std::int64_t fixed(double v) { return std::llround(v * 4294967296.0); }
+
+// 11 x 9 pixels: opaque colours, clear ones and translucent ones in every row, so that pieces
+// meet all three kinds at their ends and in their groups of four.
+BitmapData picture() {
+    BitmapData b(11, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 11; ++x) {
+            const int kind = (x * 3 + y * 5) % 7;
+            const std::uint32_t colour = std::uint32_t(x * 23) << 16 | std::uint32_t(y * 29) << 8 | 0x30;
+            if (kind == 0) continue;                                      // clear
+            b.setPixel32(x, y, (kind == 1 ? 0x80000000u : 0xFF000000u) | colour);  // translucent or opaque
+        }
+    return b;
+}
+
+// What the pieces must give: each pixel sampled from the picture itself, one by one.
+std::vector<std::uint32_t> layOneByOne(const BitmapData& src, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                                       std::vector<std::uint32_t> row) {
+    for (std::size_t k = 0; k < row.size(); ++k, u += du, v += dv) {
+        const std::uint32_t s = src.scanLine(int(v >> 32))[u >> 32];
+        if (s >= 0xFF000000u) row[k] = s;
+        else if (s) row[k] = pixel::over(s, row[k]);
+    }
+    return row;
+}
+
+struct Walk {
+    std::string name;
+    std::int64_t u, v, du, dv;  // in pixels of the picture, fixed point
+    int n;
+};
+
+// Starts, steps and lengths where pieces begin and end: rows left up and down, steps turned both
+// ways, a row that stays on one source row, the step exactly half a pixel, and positions that land
+// exactly on a pixel's edge (steps of a sixteenth, down and across).
+std::vector<Walk> walks() {
+    std::vector<Walk> list;
+    const struct {
+        const char* name;
+        double du, dv;
+    } steps[] = {
+        {"scale 2, level", 0.5, 0},
+        {"scale 2, turned 2 degrees down", std::cos(0.035) / 2, std::sin(0.035) / 2.2},
+        {"scale 2, turned 2 degrees up", std::cos(0.035) / 2, -std::sin(0.035) / 2.2},
+        {"scale 2, turned 11 degrees", std::cos(0.19) / 2, -std::sin(0.19) / 2},
+        {"scale 2, a sixteenth down a pixel", 0.5, 0.0625},
+        {"scale 2, a sixteenth up a pixel", 0.5, -0.0625},
+        {"scale 2, a little wider", 0.53, 0.01},
+        {"scale 2, widened step a sixteenth long", 0.53125, 0.0},
+        {"scale 2, widened step a sixteenth short", 0.46875, 0.03125},
+        {"scale 1, turned", std::cos(0.05), std::sin(0.05)},
+        {"scale 1, turned back", std::cos(0.05), -std::sin(0.05)},
+    };
+    const double starts[][2] = {{0.0, 0.0}, {0.5, 4.5}, {0.999, 7.999}, {2.25, 4.0}, {1.0 - 1.0 / 4096, 3.0 + 1.0 / 4096}};
+    for (const auto& step : steps)
+        for (const auto& start : starts)
+            for (int n : {1, 3, 4, 5, 9, 16, 17}) {
+                const double endU = start[0] + (n - 1) * step.du, endV = start[1] + (n - 1) * step.dv;
+                if (endU < 0 || endU >= 11 || endV < 0 || endV >= 9) continue;  // samples stay in the picture
+                list.push_back({std::string(step.name) + ", from " + std::to_string(start[0]) + "," + std::to_string(start[1]) +
+                                    ", " + std::to_string(n) + " pixels",
+                                fixed(start[0]), fixed(start[1]), fixed(step.du), fixed(step.dv), n});
+            }
+    return list;
+}
+
+TEST(NearestPiecesTest, PiecesLayWhatTheOnePixelWalkLays) {
+    const BitmapData src = picture();
+    std::vector<std::uint32_t> backdrop(17);
+    for (std::size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = i % 3 ? 0xFF102030u + std::uint32_t(i) * 0x0A0B0C : 0;
+    // A picture is widened at its second sight.
+    EXPECT_EQ(NearestPieces::widened(src, 2), nullptr);
+    int laid = 0;
+    for (const Walk& w : walks()) {
+        const int times = NearestPieces::widening(w.du, w.dv);
+        ASSERT_NE(times, 0) << w.name;
+        const BitmapData* wide = NearestPieces::widened(src, times);
+        ASSERT_NE(wide, nullptr) << w.name;
+        const std::vector<std::uint32_t> row(backdrop.begin(), backdrop.begin() + w.n);
+        std::vector<std::uint32_t> pieces = row;
+        NearestPieces::lay(*wide, w.u * times, w.v, w.du * times, w.dv, w.n, pieces.data());
+        EXPECT_EQ(pieces, layOneByOne(src, w.u, w.v, w.du, w.dv, row)) << w.name;
+        ++laid;
+    }
+    EXPECT_GT(laid, 250);  // the table keeps most of its cases inside the picture
+}
+
+TEST(NearestPiecesTest, OnlyStepsCloseToAWholeWideningArePieces) {
+    const struct {
+        double du, dv;
+        int times;
+    } cases[] = {
+        {1.0, 0.0, 1},    {0.95, 0.3, 1},  {0.5, 0.0, 2},   {0.47, -0.2, 2}, {0.43, 0.0, 0},
+        {0.7, 0.0, 0},    {0.25, 0.0, 0},  {-0.5, 0.0, 0},  {0.5, 1.0, 0},   {0.5, -1.0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestPieces::widening(fixed(c.du), fixed(c.dv)), c.times) << c.du << " " << c.dv;
+}
+
+TEST(NearestPiecesTest, AWidenedPictureFollowsItsPixels) {
+    BitmapData src(3, 2, 0xFF000000u);
+    src.setPixel32(1, 1, 0xFF00FF00u);
+    NearestPieces::widened(src, 2);
+    const BitmapData* wide = NearestPieces::widened(src, 2);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->width(), 6);
+    EXPECT_EQ(wide->getPixel32(2, 1), 0xFF00FF00u);
+    EXPECT_EQ(wide->getPixel32(3, 1), 0xFF00FF00u);
+    EXPECT_EQ(wide->getPixel32(4, 1), 0xFF000000u);
+    // Changed pixels are a new picture: widened again once seen again.
+    src.setPixel32(2, 0, 0xFFFF0000u);
+    EXPECT_EQ(NearestPieces::widened(src, 2), nullptr);
+    wide = NearestPieces::widened(src, 2);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->getPixel32(5, 0), 0xFFFF0000u);
+    // Too large to keep: never widened.
+    const BitmapData large(300, 300);
+    NearestPieces::widened(large, 2);
+    EXPECT_EQ(NearestPieces::widened(large, 2), nullptr);
+}
+
+}  // namespace
+}  // namespace rt
