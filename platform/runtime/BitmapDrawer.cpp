@@ -258,6 +258,10 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
     const bool layOver = std::is_same_v<Blend, pixel::NormalBlend> && !tinted && !smoothing && !shiftOnly;
     const int widening = layOver ? NearestPieces::widening(duX, dvX) : 0;
     const BitmapData* wide = widening ? NearestPieces::widened(src, widening) : nullptr;
+    // Rows that reach past the picture read its clear border: whole rows of the area, unclipped.
+    if (wide && NearestPieces::layArea(*wide, widening, *u0, *v0, duX, dvX, duY, dvY, area.width, area.height,
+                                       dst.scanLine(area.y) + area.x, dst.width()))
+        return;
     for (int row = 0; row < area.height; ++row) {
         std::int64_t lo = 0, hi = area.width;
         uSpan.clip(lo, hi);
@@ -270,7 +274,8 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
         if (shiftOnly) {
             samples = src.scanLine(static_cast<int>(vf >> kFractionBits)) + (uf >> kFractionBits);
         } else if (layOver) {
-            if (wide) NearestPieces::lay(*wide, uf * widening, vf, duX * widening, dvX, n, out);
+            constexpr std::int64_t kBorder = std::int64_t(NearestPieces::kBorder) << kFractionBits;
+            if (wide) NearestPieces::lay(*wide, uf * widening + kBorder, vf + kBorder, duX * widening, dvX, n, out);
             else drawNearestOver(src, uf, vf, duX, dvX, n, out);
             continue;
         } else if (smoothing) {

@@ -83,26 +83,44 @@ int NearestPieces::widening(std::int64_t du, std::int64_t dv) {
 const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
     // Sprites: a picture past this size is not kept (nor drawn in pieces).
     constexpr int kLargest = 256 * 256;
-    if (times == 1) return &picture;
     if (picture.width() * times * picture.height() > kLargest || picture.isNull()) return nullptr;
     thread_local std::array<Widened, 64> kept;
     const std::uint64_t generation = picture.generation();
     Widened& w = kept[(generation * 2 + std::uint64_t(times)) % kept.size()];
     if (w.generation != generation || w.times != times) {
-        // Seen for the first time: a picture made anew for every draw (tinted, say) is not widened.
         w = {generation, times, nullptr};
         return nullptr;
     }
     if (!w.picture) {
-        auto wide = std::make_unique<BitmapData>(picture.width() * times, picture.height());
+        auto wide = std::make_unique<BitmapData>(picture.width() * times + 2 * kBorder, picture.height() + 2 * kBorder);
         for (int y = 0; y < picture.height(); ++y) {
             const std::uint32_t* in = picture.scanLine(y);
-            std::uint32_t* out = wide->scanLine(y);
-            for (int x = 0; x < wide->width(); ++x) out[x] = in[x / times];
+            std::uint32_t* out = wide->scanLine(y + kBorder) + kBorder;
+            for (int x = 0; x < picture.width() * times; ++x) out[x] = in[x / times];
         }
         w.picture = std::move(wide);
     }
     return w.picture.get();
+}
+
+bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, std::int64_t v0, std::int64_t duX,
+                            std::int64_t dvX, std::int64_t duY, std::int64_t dvY, int width, int height,
+                            std::uint32_t* firstRow, std::ptrdiff_t stride) {
+    // Positions far enough from any picture to overflow are outside it.
+    constexpr std::int64_t kFar = std::int64_t(1) << 56;
+    for (const std::int64_t p : {u0, v0, duX, dvX, duY, dvY})
+        if (p <= -kFar || p >= kFar) return false;
+    const std::int64_t u = times * u0 + kBorder * kOne, v = v0 + kBorder * kOne;
+    const std::int64_t du = times * duX, duRow = times * duY;
+    // The positions are affine in the pixel: inside at the four corners, inside everywhere.
+    for (const int y : {0, height - 1})
+        for (const int x : {0, width - 1}) {
+            const std::int64_t cu = u + x * du + y * duRow, cv = v + x * dvX + y * dvY;
+            if (cu < 0 || cv < 0 || cu >= std::int64_t(wide.width()) * kOne || cv >= std::int64_t(wide.height()) * kOne)
+                return false;
+        }
+    for (int y = 0; y < height; ++y) lay(wide, u + y * duRow, v + y * dvY, du, dvX, width, firstRow + y * stride);
+    return true;
 }
 
 void NearestPieces::lay(const BitmapData& wide, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n,

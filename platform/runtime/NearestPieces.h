@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "BitmapData.h"
@@ -17,13 +18,28 @@ public:
     // pieces would be too short to pay.
     static int widening(std::int64_t du, std::int64_t dv);
 
-    // `picture` with each pixel repeated `times` times side by side, kept by generation for the
-    // next draws of the same picture. Null for a picture too large to keep.
+    // Clear pixels around a widened picture on every side, so that a row may run past the
+    // picture's edges: what it reads there changes nothing.
+    static constexpr int kBorder = 16;
+
+    // `picture` with each pixel repeated `times` times side by side and kBorder clear pixels
+    // around, kept by generation for the next draws of the same picture. Null at the picture's
+    // first sight (a picture made anew for every draw is not widened) and for a picture too
+    // large to keep.
     static const BitmapData* widened(const BitmapData& picture, int times);
 
+    // Lays the rows of a width x height area, the first at `firstRow`, `stride` pixels apart: the
+    // pixel at column x of row y takes the picture's pixel at ((v0 + x dvX + y dvY) >> 32,
+    // (u0 + x duX + y duY) >> 32), positions in the picture as it was before widening. Lays
+    // nothing and returns false when some pixel's position is outside the border.
+    static bool layArea(const BitmapData& wide, int times, std::int64_t u0, std::int64_t v0, std::int64_t duX,
+                        std::int64_t dvX, std::int64_t duY, std::int64_t dvY, int width, int height,
+                        std::uint32_t* firstRow, std::ptrdiff_t stride);
+
     // Lays n pixels over `out`: pixel k takes pixel ((v + k dv) >> 32, (u + k du) >> 32) of `wide`
-    // (positions in the widened picture, all inside it), opaque ones copied, translucent ones laid
-    // over, clear ones skipped. |du - 1| and |dv| are below one pixel (widening()).
+    // (positions in the widened picture with its border, all inside it), opaque ones copied,
+    // translucent ones laid over, clear ones skipped. |du - 1| and |dv| are below one pixel
+    // (widening()).
     static void lay(const BitmapData& wide, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n,
                     std::uint32_t* out);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,11 +31,15 @@ BitmapData picture() {
     return b;
 }
 
-// What the pieces must give: each pixel sampled from the picture itself, one by one.
+constexpr std::int64_t kBorder = std::int64_t(NearestPieces::kBorder) << 32;
+
+// What the pieces must give: each pixel sampled from the picture itself, one by one (clear
+// outside it).
 std::vector<std::uint32_t> layOneByOne(const BitmapData& src, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
                                        std::vector<std::uint32_t> row) {
     for (std::size_t k = 0; k < row.size(); ++k, u += du, v += dv) {
-        const std::uint32_t s = src.scanLine(int(v >> 32))[u >> 32];
+        const std::int64_t x = u >> 32, y = v >> 32;
+        const std::uint32_t s = x >= 0 && y >= 0 && x < src.width() && y < src.height() ? src.scanLine(int(y))[x] : 0;
         if (s >= 0xFF000000u) row[k] = s;
         else if (s) row[k] = pixel::over(s, row[k]);
     }
@@ -86,6 +91,7 @@ TEST(NearestPiecesTest, PiecesLayWhatTheOnePixelWalkLays) {
     std::vector<std::uint32_t> backdrop(17);
     for (std::size_t i = 0; i < backdrop.size(); ++i) backdrop[i] = i % 3 ? 0xFF102030u + std::uint32_t(i) * 0x0A0B0C : 0;
     // A picture is widened at its second sight.
+    EXPECT_EQ(NearestPieces::widened(src, 1), nullptr);
     EXPECT_EQ(NearestPieces::widened(src, 2), nullptr);
     int laid = 0;
     for (const Walk& w : walks()) {
@@ -95,7 +101,7 @@ TEST(NearestPiecesTest, PiecesLayWhatTheOnePixelWalkLays) {
         ASSERT_NE(wide, nullptr) << w.name;
         const std::vector<std::uint32_t> row(backdrop.begin(), backdrop.begin() + w.n);
         std::vector<std::uint32_t> pieces = row;
-        NearestPieces::lay(*wide, w.u * times, w.v, w.du * times, w.dv, w.n, pieces.data());
+        NearestPieces::lay(*wide, w.u * times + kBorder, w.v + kBorder, w.du * times, w.dv, w.n, pieces.data());
         EXPECT_EQ(pieces, layOneByOne(src, w.u, w.v, w.du, w.dv, row)) << w.name;
         ++laid;
     }
@@ -114,22 +120,71 @@ TEST(NearestPiecesTest, OnlyStepsCloseToAWholeWideningArePieces) {
         EXPECT_EQ(NearestPieces::widening(fixed(c.du), fixed(c.dv)), c.times) << c.du << " " << c.dv;
 }
 
+// Whole areas past the picture's edges, against the one-pixel walk row by row; an area that
+// reaches past the border is left to the caller untouched.
+TEST(NearestPiecesTest, AreasLayWholeRowsAndDeclinePastTheBorder) {
+    const BitmapData src = picture();
+    NearestPieces::widened(src, 2);
+    const BitmapData* wide = NearestPieces::widened(src, 2);
+    ASSERT_NE(wide, nullptr);
+    const struct {
+        const char* name;
+        double u0, v0, turn, scaleY;
+        int width, height;
+        bool laid;
+    } areas[] = {
+        {"turned 2 degrees, margins all round", -3.2, -2.7, 0.035, 2.2, 34, 28, true},
+        {"turned back, cut at the right", 1.3, -0.4, -0.035, 2.0, 30, 20, true},
+        {"level, the picture exactly", 0.25, 0.25, 0, 2.0, 22, 18, true},
+        {"starting past the border", -9.0, 0.5, 0, 2.0, 10, 5, false},
+        {"running past the border", 0.5, 0.5, 0.1, 2.0, 60, 5, false},
+        {"reaching down past the border", 0.5, 0.5, 0, 2.0, 10, 60, false},
+        {"its last column a quarter past the border", 4.625, 0.5, 0, 2.0, 30, 4, false},
+        {"its last column just inside the border", 4.49, 0.5, 0, 2.0, 30, 4, true},
+    };
+    for (const auto& a : areas) {
+        const std::int64_t duX = fixed(std::cos(a.turn) / 2), dvX = fixed(-std::sin(a.turn) / a.scaleY);
+        const std::int64_t duY = fixed(std::sin(a.turn) / 2), dvY = fixed(std::cos(a.turn) / a.scaleY);
+        const std::int64_t u0 = fixed(a.u0), v0 = fixed(a.v0);
+        std::vector<std::uint32_t> canvas(std::size_t(a.width) * a.height);
+        for (std::size_t i = 0; i < canvas.size(); ++i) canvas[i] = 0xFF000000u | std::uint32_t(i * 2654435761u >> 8);
+        const std::vector<std::uint32_t> before = canvas;
+        ASSERT_EQ(NearestPieces::layArea(*wide, 2, u0, v0, duX, dvX, duY, dvY, a.width, a.height, canvas.data(), a.width), a.laid)
+            << a.name;
+        if (!a.laid) {
+            EXPECT_EQ(canvas, before) << a.name;
+            continue;
+        }
+        for (int y = 0; y < a.height; ++y) {
+            const auto row = before.begin() + std::ptrdiff_t(y) * a.width;
+            const std::vector<std::uint32_t> expected =
+                layOneByOne(src, u0 + y * duY, v0 + y * dvY, duX, dvX, std::vector<std::uint32_t>(row, row + a.width));
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), canvas.begin() + std::ptrdiff_t(y) * a.width))
+                << a.name << ", row " << y;
+        }
+    }
+}
+
 TEST(NearestPiecesTest, AWidenedPictureFollowsItsPixels) {
+    constexpr int b = NearestPieces::kBorder;
     BitmapData src(3, 2, 0xFF000000u);
     src.setPixel32(1, 1, 0xFF00FF00u);
     NearestPieces::widened(src, 2);
     const BitmapData* wide = NearestPieces::widened(src, 2);
     ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(wide->width(), 6);
-    EXPECT_EQ(wide->getPixel32(2, 1), 0xFF00FF00u);
-    EXPECT_EQ(wide->getPixel32(3, 1), 0xFF00FF00u);
-    EXPECT_EQ(wide->getPixel32(4, 1), 0xFF000000u);
+    EXPECT_EQ(wide->width(), 6 + 2 * b);
+    EXPECT_EQ(wide->height(), 2 + 2 * b);
+    EXPECT_EQ(wide->getPixel32(b + 2, b + 1), 0xFF00FF00u);
+    EXPECT_EQ(wide->getPixel32(b + 3, b + 1), 0xFF00FF00u);
+    EXPECT_EQ(wide->getPixel32(b + 4, b + 1), 0xFF000000u);
+    EXPECT_EQ(wide->getPixel32(b - 1, b), 0u);
+    EXPECT_EQ(wide->getPixel32(b + 6, b + 1), 0u);
     // Changed pixels are a new picture: widened again once seen again.
     src.setPixel32(2, 0, 0xFFFF0000u);
     EXPECT_EQ(NearestPieces::widened(src, 2), nullptr);
     wide = NearestPieces::widened(src, 2);
     ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(wide->getPixel32(5, 0), 0xFFFF0000u);
+    EXPECT_EQ(wide->getPixel32(b + 5, b), 0xFFFF0000u);
     // Too large to keep: never widened.
     const BitmapData large(300, 300);
     NearestPieces::widened(large, 2);
