@@ -72,17 +72,19 @@ struct Widened {
 }  // namespace
 
 int NearestPieces::widening(std::int64_t du, std::int64_t dv) {
-    if (dv <= -kOne || dv >= kOne) return 0;
-    // A piece ends at least every eight pixels where the widened step is off one pixel by an
-    // eighth at most.
+    // Pieces pay when they are long: a row changes source rows at most every sixteen pixels (a
+    // turn of a few degrees), and where the widened step is off one pixel by an eighth at most,
+    // its columns slip at most every eight.
+    if (dv < -kOne / 16 || dv > kOne / 16) return 0;
     for (int times : {1, 2})
         if (std::llabs(times * du - kOne) <= kOne / 8) return times;
     return 0;
 }
 
 const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
-    // Sprites: a picture past this size is not kept (nor drawn in pieces).
-    constexpr int kLargest = 256 * 256;
+    // Sprites: a picture past this size once widened is not kept (nor drawn in pieces), so that
+    // the 64 kept take at most about 4 MB.
+    constexpr int kLargest = 128 * 128;
     if (picture.width() * times * picture.height() > kLargest || picture.isNull()) return nullptr;
     thread_local std::array<Widened, 64> kept;
     const std::uint64_t generation = picture.generation();

@@ -14,8 +14,8 @@ namespace rt {
 class NearestPieces {
 public:
     // The widening that makes a step of `du` (source pixels per destination pixel, fixed point)
-    // nearly one pixel, for a step of `dv` down the source of less than a row: 1 or 2, or 0 when
-    // pieces would be too short to pay.
+    // nearly one pixel, for a step of `dv` down the source of a sixteenth of a row at most: 1 or
+    // 2, or 0 when pieces would be too short to pay.
     static int widening(std::int64_t du, std::int64_t dv);
 
     // Clear pixels around a widened picture on every side, so that a row may run past the

@@ -95,7 +95,8 @@ TEST(NearestPiecesTest, PiecesLayWhatTheOnePixelWalkLays) {
     EXPECT_EQ(NearestPieces::widened(src, 2), nullptr);
     int laid = 0;
     for (const Walk& w : walks()) {
-        const int times = NearestPieces::widening(w.du, w.dv);
+        // Laid as widened as a draw with this step along the row would be.
+        const int times = NearestPieces::widening(w.du, 0);
         ASSERT_NE(times, 0) << w.name;
         const BitmapData* wide = NearestPieces::widened(src, times);
         ASSERT_NE(wide, nullptr) << w.name;
@@ -113,7 +114,7 @@ TEST(NearestPiecesTest, OnlyStepsCloseToAWholeWideningArePieces) {
         double du, dv;
         int times;
     } cases[] = {
-        {1.0, 0.0, 1},    {0.95, 0.3, 1},  {0.5, 0.0, 2},   {0.47, -0.2, 2}, {0.43, 0.0, 0},
+        {1.0, 0.0, 1},    {0.95, 0.0625, 1},  {0.5, 0.0, 2},   {0.47, -0.0625, 2}, {0.43, 0.0, 0}, {0.5, 0.07, 0},
         {0.7, 0.0, 0},    {0.25, 0.0, 0},  {-0.5, 0.0, 0},  {0.5, 1.0, 0},   {0.5, -1.0, 0},
     };
     for (const auto& c : cases)
