@@ -62,6 +62,38 @@ inline int stays(std::int64_t p, std::int64_t dp, double perStep, int most) {
     return static_cast<int>(last + 1);
 }
 
+// The steps of one draw's rows, as the walk along a row uses them.
+struct Steps {
+    std::int64_t dv, dw;  // dw = du - 1
+    double perW;          // 1 / |dw| in pixels, 0 for none
+
+    Steps(std::int64_t du, std::int64_t dvAlong) : dv(dvAlong), dw(du - kOne), perW(dw ? kOne / std::abs(double(dw)) : 0) {}
+};
+
+// Lays n pixels of a row from (u, v). Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k
+// with w = u: over a stretch where the slow position w stays in one pixel, the columns are
+// consecutive.
+inline void layRow(const BitmapData& wide, const Steps& steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
+    std::int64_t w = u;
+    for (int k = 0; k < n;) {
+        const int stretch = stays(w, steps.dw, steps.perW, n - k);
+        const std::int64_t column = (w >> kFractionBits) + k;
+        std::uint32_t* at = out + k;
+        // Pieces of the stretch on one row: four pixels at a time while the fourth is on it (then,
+        // v being monotonic, so are the three before it), then one at a time.
+        for (int i = 0; i < stretch;) {
+            const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
+            const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
+            std::int64_t fourth = v + 3 * steps.dv;
+            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * steps.dv) layFour(in + i, at + i);
+            v = fourth - 3 * steps.dv;
+            for (; i < stretch && within(v, rowStart); ++i, v += steps.dv) layOne(in[i], at + i);
+        }
+        w += stretch * steps.dw;
+        k += stretch;
+    }
+}
+
 // Pictures widened for drawing, by generation and widening.
 struct Widened {
     std::uint64_t generation = 0;  // none is 0
@@ -121,34 +153,14 @@ bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, 
             if (cu < 0 || cv < 0 || cu >= std::int64_t(wide.width()) * kOne || cv >= std::int64_t(wide.height()) * kOne)
                 return false;
         }
-    for (int y = 0; y < height; ++y) lay(wide, u + y * duRow, v + y * dvY, du, dvX, width, firstRow + y * stride);
+    const Steps steps(du, dvX);
+    for (int y = 0; y < height; ++y) layRow(wide, steps, u + y * duRow, v + y * dvY, width, firstRow + y * stride);
     return true;
 }
 
 void NearestPieces::lay(const BitmapData& wide, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n,
                         std::uint32_t* out) {
-    // Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k with dw = du - 1, w = u: over
-    // a stretch where the slow position w stays in one pixel, the columns are consecutive.
-    const std::int64_t dw = du - kOne;
-    const double perW = dw ? kOne / std::abs(double(dw)) : 0;
-    std::int64_t w = u;
-    for (int k = 0; k < n;) {
-        const int stretch = stays(w, dw, perW, n - k);
-        const std::int64_t column = (w >> kFractionBits) + k;
-        std::uint32_t* at = out + k;
-        // Pieces of the stretch on one row: four pixels at a time while the fourth is on it (then,
-        // v being monotonic, so are the three before it), then one at a time.
-        for (int i = 0; i < stretch;) {
-            const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
-            const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
-            std::int64_t fourth = v + 3 * dv;
-            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv) layFour(in + i, at + i);
-            v = fourth - 3 * dv;
-            for (; i < stretch && within(v, rowStart); ++i, v += dv) layOne(in[i], at + i);
-        }
-        w += stretch * dw;
-        k += stretch;
-    }
+    layRow(wide, Steps(du, dv), u, v, n, out);
 }
 
 }  // namespace rt
