@@ -74,9 +74,12 @@ struct Steps {
 // with w = u: over a stretch where the slow position w stays in one pixel, the columns are
 // consecutive.
 inline void layRow(const BitmapData& wide, const Steps& steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
+    // Held here, not re-read after every call out of line.
+    const std::int64_t dv = steps.dv, dw = steps.dw;
+    const double perW = steps.perW;
     std::int64_t w = u;
     for (int k = 0; k < n;) {
-        const int stretch = stays(w, steps.dw, steps.perW, n - k);
+        const int stretch = stays(w, dw, perW, n - k);
         const std::int64_t column = (w >> kFractionBits) + k;
         std::uint32_t* at = out + k;
         // Pieces of the stretch on one row: four pixels at a time while the fourth is on it (then,
@@ -84,12 +87,12 @@ inline void layRow(const BitmapData& wide, const Steps& steps, std::int64_t u, s
         for (int i = 0; i < stretch;) {
             const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
             const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
-            std::int64_t fourth = v + 3 * steps.dv;
-            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * steps.dv) layFour(in + i, at + i);
-            v = fourth - 3 * steps.dv;
-            for (; i < stretch && within(v, rowStart); ++i, v += steps.dv) layOne(in[i], at + i);
+            std::int64_t fourth = v + 3 * dv;
+            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv) layFour(in + i, at + i);
+            v = fourth - 3 * dv;
+            for (; i < stretch && within(v, rowStart); ++i, v += dv) layOne(in[i], at + i);
         }
-        w += stretch * steps.dw;
+        w += stretch * dw;
         k += stretch;
     }
 }
