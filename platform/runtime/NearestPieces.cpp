@@ -123,7 +123,9 @@ const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
     if (picture.width() * times * picture.height() > kLargest || picture.isNull()) return nullptr;
     thread_local std::array<Widened, 64> kept;
     const std::uint64_t generation = picture.generation();
-    Widened& w = kept[(generation * 2 + std::uint64_t(times)) % kept.size()];
+    // Pictures made one after another (a sheet's frames) have consecutive generations: each its
+    // own slot, whichever widening.
+    Widened& w = kept[(generation + std::uint64_t(times - 1) * (kept.size() / 2)) % kept.size()];
     if (w.generation != generation || w.times != times) {
         w = {generation, times, nullptr};
         return nullptr;

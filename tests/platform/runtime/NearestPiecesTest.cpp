@@ -192,5 +192,19 @@ TEST(NearestPiecesTest, AWidenedPictureFollowsItsPixels) {
     EXPECT_EQ(NearestPieces::widened(large, 2), nullptr);
 }
 
+// A sheet's frames are made one after another: each keeps its widened copy while the others are
+// drawn, frame after frame.
+TEST(NearestPiecesTest, FramesMadeOneAfterAnotherAreAllKept) {
+    std::vector<BitmapData> frames;
+    for (int i = 0; i < 40; ++i) frames.emplace_back(5, 4, 0xFF000000u | std::uint32_t(i));
+    std::vector<const BitmapData*> wide;
+    for (const BitmapData& f : frames) NearestPieces::widened(f, 2);
+    for (const BitmapData& f : frames) wide.push_back(NearestPieces::widened(f, 2));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_NE(wide[i], nullptr) << i;
+        EXPECT_EQ(NearestPieces::widened(frames[i], 2), wide[i]) << i;  // the same copy, not made again
+    }
+}
+
 }  // namespace
 }  // namespace rt
