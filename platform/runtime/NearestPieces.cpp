@@ -117,10 +117,11 @@ int NearestPieces::widening(std::int64_t du, std::int64_t dv) {
 }
 
 const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
-    // Sprites: a picture past this size once widened is not kept (nor drawn in pieces), so that
-    // the 64 kept take at most about 4 MB.
+    // Sprites: a picture past this size once widened, border included, is not kept (nor drawn in
+    // pieces), so that the 64 kept take at most 4 MB.
     constexpr int kLargest = 128 * 128;
-    if (picture.width() * times * picture.height() > kLargest || picture.isNull()) return nullptr;
+    const int wideWidth = picture.width() * times + 2 * kBorder, wideHeight = picture.height() + 2 * kBorder;
+    if (picture.isNull() || wideWidth * wideHeight > kLargest) return nullptr;
     thread_local std::array<Widened, 64> kept;
     const std::uint64_t generation = picture.generation();
     // Pictures made one after another (a sheet's frames) have consecutive generations: each its
@@ -131,7 +132,7 @@ const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
         return nullptr;
     }
     if (!w.picture) {
-        auto wide = std::make_unique<BitmapData>(picture.width() * times + 2 * kBorder, picture.height() + 2 * kBorder);
+        auto wide = std::make_unique<BitmapData>(wideWidth, wideHeight);
         for (int y = 0; y < picture.height(); ++y) {
             const std::uint32_t* in = picture.scanLine(y);
             std::uint32_t* out = wide->scanLine(y + kBorder) + kBorder;

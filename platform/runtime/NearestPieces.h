@@ -20,7 +20,7 @@ public:
 
     // Clear pixels around a widened picture on every side, so that a row may run past the
     // picture's edges: what it reads there changes nothing.
-    static constexpr int kBorder = 16;
+    static constexpr int kBorder = 8;
 
     // `picture` with each pixel repeated `times` times side by side and kBorder clear pixels
     // around, kept by generation for the next draws of the same picture. Null at the picture's

@@ -135,13 +135,13 @@ TEST(NearestPiecesTest, AreasLayWholeRowsAndDeclinePastTheBorder) {
         bool laid;
     } areas[] = {
         {"turned 2 degrees, margins all round", -3.2, -2.7, 0.035, 2.2, 34, 28, true},
-        {"turned back, cut at the right", 1.3, -0.4, -0.035, 2.0, 30, 20, true},
+        {"turned back, cut at the right", 1.3, -0.4, -0.035, 2.0, 27, 20, true},
         {"level, the picture exactly", 0.25, 0.25, 0, 2.0, 22, 18, true},
         {"starting past the border", -9.0, 0.5, 0, 2.0, 10, 5, false},
         {"running past the border", 0.5, 0.5, 0.1, 2.0, 60, 5, false},
         {"reaching down past the border", 0.5, 0.5, 0, 2.0, 10, 60, false},
-        {"its last column a quarter past the border", 4.625, 0.5, 0, 2.0, 30, 4, false},
-        {"its last column just inside the border", 4.49, 0.5, 0, 2.0, 30, 4, true},
+        {"its last column a quarter past the border", 0.625, 0.5, 0, 2.0, 30, 4, false},
+        {"its last column just inside the border", 0.49, 0.5, 0, 2.0, 30, 4, true},
     };
     for (const auto& a : areas) {
         const std::int64_t duX = fixed(std::cos(a.turn) / 2), dvX = fixed(-std::sin(a.turn) / a.scaleY);
@@ -186,10 +186,12 @@ TEST(NearestPiecesTest, AWidenedPictureFollowsItsPixels) {
     wide = NearestPieces::widened(src, 2);
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->getPixel32(b + 5, b), 0xFFFF0000u);
-    // Too large to keep: never widened.
-    const BitmapData large(300, 300);
-    NearestPieces::widened(large, 2);
-    EXPECT_EQ(NearestPieces::widened(large, 2), nullptr);
+    // Too large to keep, border included: never widened. A long thin picture is large with its
+    // border.
+    for (const BitmapData& large : {BitmapData(300, 300), BitmapData(2000, 1)}) {
+        NearestPieces::widened(large, 2);
+        EXPECT_EQ(NearestPieces::widened(large, 2), nullptr) << large.width();
+    }
 }
 
 // A sheet's frames are made one after another: each keeps its widened copy while the others are
