@@ -144,9 +144,7 @@ void drawNearestOver(const BitmapData& src, std::int64_t uf, std::int64_t vf, st
     const std::uint32_t* base = src.pixels();
     const std::size_t stride = static_cast<std::size_t>(src.width());
     for (int i = 0; i < n; ++i, uf += duf, vf += dvf) {
-        const std::uint32_t s = base[static_cast<std::size_t>(vf >> kFractionBits) * stride + (uf >> kFractionBits)];
-        if (s >= 0xFF000000u) out[i] = s;
-        else if (s) out[i] = pixel::over(s, out[i]);
+        pixel::layOver(base[static_cast<std::size_t>(vf >> kFractionBits) * stride + (uf >> kFractionBits)], out[i]);
     }
 }
 
@@ -274,8 +272,7 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
         if (shiftOnly) {
             samples = src.scanLine(static_cast<int>(vf >> kFractionBits)) + (uf >> kFractionBits);
         } else if (layOver) {
-            constexpr std::int64_t kBorder = std::int64_t(NearestPieces::kBorder) << kFractionBits;
-            if (wide) NearestPieces::lay(*wide, uf * widening + kBorder, vf + kBorder, duX * widening, dvX, n, out);
+            if (wide) NearestPieces::lay(*wide, widening, uf, vf, duX, dvX, n, out);
             else drawNearestOver(src, uf, vf, duX, dvX, n, out);
             continue;
         } else if (smoothing) {

@@ -13,12 +13,6 @@ namespace {
 constexpr int kFractionBits = 32;
 constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
 
-// Pixels laid over one at a time: opaque copied, translucent blended, clear skipped.
-inline void layOne(std::uint32_t s, std::uint32_t* d) {
-    if (s >= 0xFF000000u) *d = s;
-    else if (s) *d = pixel::over(s, *d);
-}
-
 #if defined(__SSE2__)
 // Four samples of which some are translucent: apart, as they are rare in sprites.
 [[gnu::noinline]] void blendFour(__m128i in, std::uint32_t* d) {
@@ -40,7 +34,7 @@ inline void layFour(const std::uint32_t* s, std::uint32_t* d) {
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(in, _mm_andnot_si128(opaque, under)));
 #else
-    for (int i = 0; i < 4; ++i) layOne(s[i], d + i);
+    for (int i = 0; i < 4; ++i) pixel::layOver(s[i], d[i]);
 #endif
 }
 
@@ -73,10 +67,9 @@ struct Steps {
 // Lays n pixels of a row from (u, v). Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k
 // with w = u: over a stretch where the slow position w stays in one pixel, the columns are
 // consecutive.
-inline void layRow(const BitmapData& wide, const Steps& steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
-    // Held here, not re-read after every call out of line.
-    const std::int64_t dv = steps.dv, dw = steps.dw;
-    const double perW = steps.perW;
+// The steps come by value, so that they stay in registers across the out-of-line blend.
+inline void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
+    const auto [dv, dw, perW] = steps;
     std::int64_t w = u;
     for (int k = 0; k < n;) {
         const int stretch = stays(w, dw, perW, n - k);
@@ -90,12 +83,16 @@ inline void layRow(const BitmapData& wide, const Steps& steps, std::int64_t u, s
             std::int64_t fourth = v + 3 * dv;
             for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv) layFour(in + i, at + i);
             v = fourth - 3 * dv;
-            for (; i < stretch && within(v, rowStart); ++i, v += dv) layOne(in[i], at + i);
+            for (; i < stretch && within(v, rowStart); ++i, v += dv) pixel::layOver(in[i], at[i]);
         }
         w += stretch * dw;
         k += stretch;
     }
 }
+
+// A position along a row of the picture, in the widened picture with its border.
+std::int64_t widenedColumn(int times, std::int64_t u) { return times * u + NearestPieces::kBorder * kOne; }
+std::int64_t widenedRow(std::int64_t v) { return v + NearestPieces::kBorder * kOne; }
 
 // Pictures widened for drawing, by generation and widening.
 struct Widened {
@@ -150,7 +147,7 @@ bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, 
     constexpr std::int64_t kFar = std::int64_t(1) << 56;
     for (const std::int64_t p : {u0, v0, duX, dvX, duY, dvY})
         if (p <= -kFar || p >= kFar) return false;
-    const std::int64_t u = times * u0 + kBorder * kOne, v = v0 + kBorder * kOne;
+    const std::int64_t u = widenedColumn(times, u0), v = widenedRow(v0);
     const std::int64_t du = times * duX, duRow = times * duY;
     // The positions are affine in the pixel: inside at the four corners, inside everywhere.
     for (const int y : {0, height - 1})
@@ -164,9 +161,9 @@ bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, 
     return true;
 }
 
-void NearestPieces::lay(const BitmapData& wide, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n,
-                        std::uint32_t* out) {
-    layRow(wide, Steps(du, dv), u, v, n, out);
+void NearestPieces::lay(const BitmapData& wide, int times, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                        int n, std::uint32_t* out) {
+    layRow(wide, Steps(times * du, dv), widenedColumn(times, u), widenedRow(v), n, out);
 }
 
 }  // namespace rt

@@ -36,12 +36,12 @@ public:
                         std::int64_t dvX, std::int64_t duY, std::int64_t dvY, int width, int height,
                         std::uint32_t* firstRow, std::ptrdiff_t stride);
 
-    // Lays n pixels over `out`: pixel k takes pixel ((v + k dv) >> 32, (u + k du) >> 32) of `wide`
-    // (positions in the widened picture with its border, all inside it), opaque ones copied,
-    // translucent ones laid over, clear ones skipped. |du - 1| and |dv| are below one pixel
-    // (widening()).
-    static void lay(const BitmapData& wide, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n,
-                    std::uint32_t* out);
+    // Lays n pixels over `out`: pixel k takes the picture's pixel at ((v + k dv) >> 32,
+    // (u + k du) >> 32), positions in the picture as it was before widening, all inside the
+    // border; opaque ones copied, translucent ones laid over, clear ones skipped. The steps are
+    // ones widening() gives `times` for.
+    static void lay(const BitmapData& wide, int times, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                    int n, std::uint32_t* out);
 };
 
 }  // namespace rt

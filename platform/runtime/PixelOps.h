@@ -80,6 +80,13 @@ inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     return s + (rb | ag);
 }
 
+// A sample laid over a pixel as sprites are: opaque copied, translucent blended, clear leaving the
+// pixel unwritten.
+inline void layOver(std::uint32_t s, std::uint32_t& d) {
+    if (s >= 0xFF000000u) d = s;
+    else if (s) d = over(s, d);
+}
+
 // A colour transform of multipliers (no offsets) in fixed point: applied to a premultiplied pixel
 // it gives the premultiplied pixel of the transformed unpremultiplied colour.
 struct Tint {

@@ -13,8 +13,6 @@
 namespace rt {
 namespace {
 
-constexpr std::int64_t kOne = std::int64_t(1) << 32;
-
 std::int64_t fixed(double v) { return std::llround(v * 4294967296.0); }
 
 // 11 x 9 pixels: opaque colours, clear ones and translucent ones in every row, so that pieces
@@ -30,8 +28,6 @@ BitmapData picture() {
         }
     return b;
 }
-
-constexpr std::int64_t kBorder = std::int64_t(NearestPieces::kBorder) << 32;
 
 // What the pieces must give: each pixel sampled from the picture itself, one by one (clear
 // outside it).
@@ -102,7 +98,7 @@ TEST(NearestPiecesTest, PiecesLayWhatTheOnePixelWalkLays) {
         ASSERT_NE(wide, nullptr) << w.name;
         const std::vector<std::uint32_t> row(backdrop.begin(), backdrop.begin() + w.n);
         std::vector<std::uint32_t> pieces = row;
-        NearestPieces::lay(*wide, w.u * times + kBorder, w.v + kBorder, w.du * times, w.dv, w.n, pieces.data());
+        NearestPieces::lay(*wide, times, w.u, w.v, w.du, w.dv, w.n, pieces.data());
         EXPECT_EQ(pieces, layOneByOne(src, w.u, w.v, w.du, w.dv, row)) << w.name;
         ++laid;
     }
