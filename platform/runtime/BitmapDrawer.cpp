@@ -255,7 +255,7 @@ void drawRows(BitmapData& dst, const BitmapData& src, const IntRect& visible, co
     // pieces of consecutive pixels where the picture is drawn at scale 1 or 2 and turned a little.
     const bool layOver = std::is_same_v<Blend, pixel::NormalBlend> && !tinted && !smoothing && !shiftOnly;
     const int widening = layOver ? NearestPieces::widening(duX, dvX) : 0;
-    const BitmapData* wide = widening ? NearestPieces::widened(src, widening) : nullptr;
+    const NearestPieces::Wide* wide = widening ? NearestPieces::widened(src, widening) : nullptr;
     // Rows that reach past the picture read its clear border: whole rows of the area, unclipped.
     if (wide && NearestPieces::layArea(*wide, widening, *u0, *v0, duX, dvX, duY, dvY, area.width, area.height,
                                        dst.scanLine(area.y) + area.x, dst.width()))

@@ -20,9 +20,18 @@ constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
 }
 #endif
 
-// Four consecutive samples laid over four consecutive pixels.
+// Four consecutive samples laid over four consecutive pixels; samples that are all opaque or clear
+// when kOpaqueOrClear.
+template <bool kOpaqueOrClear>
 inline void layFour(const std::uint32_t* s, std::uint32_t* d) {
 #if defined(__SSE2__)
+    if constexpr (kOpaqueOrClear) {
+        // The top bit tells them apart: opaque samples replace, clear ones keep.
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(in, _mm_andnot_si128(_mm_srai_epi32(in, 31), under)));
+        return;
+    }
     const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     const __m128i opaque = _mm_cmpeq_epi32(_mm_srai_epi32(in, 24), _mm_set1_epi32(-1));
     const __m128i clear = _mm_cmpeq_epi32(in, _mm_setzero_si128());
@@ -38,11 +47,18 @@ inline void layFour(const std::uint32_t* s, std::uint32_t* d) {
 #endif
 }
 
+// One sample laid over one pixel; an opaque or a clear one when kOpaqueOrClear.
+template <bool kOpaqueOrClear>
+inline void layOne(std::uint32_t s, std::uint32_t& d) {
+    if constexpr (kOpaqueOrClear) d = s | (d & ~static_cast<std::uint32_t>(static_cast<std::int32_t>(s) >> 31));
+    else pixel::layOver(s, d);
+}
+
 // Whether fixed-point position p lies in the pixel starting at `first`.
 inline bool within(std::int64_t p, std::int64_t first) { return std::uint64_t(p - first) < std::uint64_t(kOne); }
 
 // How many of the pixels 0, 1, ... (at most `most`, at least 1) keep the slow position
-// p + j dp in the pixel p is in: estimated in floating point (perStep is 1 / |dp| in pixels),
+// p + j dp in the pixel p is in: estimated in floating point (perStep is 1 / |dp|),
 // then made exact by the fixed-point positions themselves.
 inline int stays(std::int64_t p, std::int64_t dp, double perStep, int most) {
     const std::int64_t first = (p >> kFractionBits) << kFractionBits;
@@ -59,16 +75,17 @@ inline int stays(std::int64_t p, std::int64_t dp, double perStep, int most) {
 // The steps of one draw's rows, as the walk along a row uses them.
 struct Steps {
     std::int64_t dv, dw;  // dw = du - 1
-    double perW;          // 1 / |dw| in pixels, 0 for none
+    double perW;          // 1 / |dw|, 0 for none
 
-    Steps(std::int64_t du, std::int64_t dvAlong) : dv(dvAlong), dw(du - kOne), perW(dw ? kOne / std::abs(double(dw)) : 0) {}
+    Steps(std::int64_t du, std::int64_t dvAlong) : dv(dvAlong), dw(du - kOne), perW(dw ? 1 / std::abs(double(dw)) : 0) {}
 };
 
 // Lays n pixels of a row from (u, v). Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k
 // with w = u: over a stretch where the slow position w stays in one pixel, the columns are
 // consecutive.
 // The steps come by value, so that they stay in registers across the out-of-line blend.
-inline void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
+template <bool kOpaqueOrClear>
+void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
     const auto [dv, dw, perW] = steps;
     std::int64_t w = u;
     for (int k = 0; k < n;) {
@@ -81,9 +98,10 @@ inline void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int
             const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
             const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
             std::int64_t fourth = v + 3 * dv;
-            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv) layFour(in + i, at + i);
+            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv)
+                layFour<kOpaqueOrClear>(in + i, at + i);
             v = fourth - 3 * dv;
-            for (; i < stretch && within(v, rowStart); ++i, v += dv) pixel::layOver(in[i], at[i]);
+            for (; i < stretch && within(v, rowStart); ++i, v += dv) layOne<kOpaqueOrClear>(in[i], at[i]);
         }
         w += stretch * dw;
         k += stretch;
@@ -98,8 +116,14 @@ std::int64_t widenedRow(std::int64_t v) { return v + NearestPieces::kBorder * kO
 struct Widened {
     std::uint64_t generation = 0;  // none is 0
     int times = 0;
-    std::unique_ptr<BitmapData> picture;
+    std::unique_ptr<NearestPieces::Wide> picture;
 };
+
+// The row laid with the walk the picture's pixels allow.
+void layRow(const NearestPieces::Wide& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
+    if (wide.opaqueOrClear) layRow<true>(wide.pixels, steps, u, v, n, out);
+    else layRow<false>(wide.pixels, steps, u, v, n, out);
+}
 
 }  // namespace
 
@@ -113,7 +137,7 @@ int NearestPieces::widening(std::int64_t du, std::int64_t dv) {
     return 0;
 }
 
-const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
+const NearestPieces::Wide* NearestPieces::widened(const BitmapData& picture, int times) {
     // Sprites: a picture past this size once widened, border included, is not kept (nor drawn in
     // pieces), so that the 64 kept take at most 4 MB.
     constexpr int kLargest = 128 * 128;
@@ -129,18 +153,19 @@ const BitmapData* NearestPieces::widened(const BitmapData& picture, int times) {
         return nullptr;
     }
     if (!w.picture) {
-        auto wide = std::make_unique<BitmapData>(wideWidth, wideHeight);
+        auto wide = std::make_unique<Wide>(Wide{BitmapData(wideWidth, wideHeight), true});
         for (int y = 0; y < picture.height(); ++y) {
             const std::uint32_t* in = picture.scanLine(y);
-            std::uint32_t* out = wide->scanLine(y + kBorder) + kBorder;
+            std::uint32_t* out = wide->pixels.scanLine(y + kBorder) + kBorder;
             for (int x = 0; x < picture.width() * times; ++x) out[x] = in[x / times];
+            for (int x = 0; x < picture.width(); ++x) wide->opaqueOrClear &= in[x] == 0 || in[x] >= 0xFF000000u;
         }
         w.picture = std::move(wide);
     }
     return w.picture.get();
 }
 
-bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, std::int64_t v0, std::int64_t duX,
+bool NearestPieces::layArea(const Wide& wide, int times, std::int64_t u0, std::int64_t v0, std::int64_t duX,
                             std::int64_t dvX, std::int64_t duY, std::int64_t dvY, int width, int height,
                             std::uint32_t* firstRow, std::ptrdiff_t stride) {
     // Positions far enough from any picture to overflow are outside it.
@@ -153,7 +178,7 @@ bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, 
     for (const int y : {0, height - 1})
         for (const int x : {0, width - 1}) {
             const std::int64_t cu = u + x * du + y * duRow, cv = v + x * dvX + y * dvY;
-            if (cu < 0 || cv < 0 || cu >= std::int64_t(wide.width()) * kOne || cv >= std::int64_t(wide.height()) * kOne)
+            if (cu < 0 || cv < 0 || cu >= std::int64_t(wide.pixels.width()) * kOne || cv >= std::int64_t(wide.pixels.height()) * kOne)
                 return false;
         }
     const Steps steps(du, dvX);
@@ -161,7 +186,7 @@ bool NearestPieces::layArea(const BitmapData& wide, int times, std::int64_t u0, 
     return true;
 }
 
-void NearestPieces::lay(const BitmapData& wide, int times, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+void NearestPieces::lay(const Wide& wide, int times, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
                         int n, std::uint32_t* out) {
     layRow(wide, Steps(times * du, dv), widenedColumn(times, u), widenedRow(v), n, out);
 }
