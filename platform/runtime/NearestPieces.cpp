@@ -74,10 +74,12 @@ inline int stays(std::int64_t p, std::int64_t dp, double perStep, int most) {
 
 // The steps of one draw's rows, as the walk along a row uses them.
 struct Steps {
-    std::int64_t dv, dw;  // dw = du - 1
-    double perW;          // 1 / |dw|, 0 for none
+    std::int64_t dv, across, dw;  // across = |dv|, dw = du - 1
+    double perGroup, perW;        // 1 / (4 |dv|) and 1 / |dw|, 0 for none
 
-    Steps(std::int64_t du, std::int64_t dvAlong) : dv(dvAlong), dw(du - kOne), perW(dw ? 1 / std::abs(double(dw)) : 0) {}
+    Steps(std::int64_t du, std::int64_t dvAlong)
+        : dv(dvAlong), across(std::abs(dv)), dw(du - kOne), perGroup(dv ? 0.25 / double(across) : 0),
+          perW(dw ? 1 / std::abs(double(dw)) : 0) {}
 };
 
 // Lays n pixels of a row from (u, v). Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k
@@ -85,8 +87,8 @@ struct Steps {
 // consecutive.
 // The steps come by value, so that they stay in registers across the out-of-line blend.
 template <bool kOpaqueOrClear>
-void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
-    const auto [dv, dw, perW] = steps;
+[[gnu::always_inline]] inline void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
+    const auto [dv, across, dw, perGroup, perW] = steps;
     std::int64_t w = u;
     for (int k = 0; k < n;) {
         const int stretch = stays(w, dw, perW, n - k);
@@ -97,10 +99,18 @@ void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v,
         for (int i = 0; i < stretch;) {
             const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
             const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
-            std::int64_t fourth = v + 3 * dv;
-            for (; i + 4 <= stretch && within(fourth, rowStart); i += 4, fourth += 4 * dv)
-                layFour<kOpaqueOrClear>(in + i, at + i);
-            v = fourth - 3 * dv;
+            // Pixel j from here is on the row while j |dv| is at most the room v has left on it.
+            const std::int64_t room = dv >= 0 ? rowStart + kOne - 1 - v : v - rowStart;
+            std::int64_t groups = (stretch - i) >> 2;
+            if ((4 * groups - 1) * across > room) {
+                // Not all of them: as many as the room holds, estimated, then made exact.
+                std::int64_t g = room < 3 * across ? 0 : std::int64_t(double(room - 3 * across) * perGroup) + 1;
+                while (g > 0 && (4 * g - 1) * across > room) --g;
+                while ((4 * g + 3) * across <= room) ++g;
+                groups = g;
+            }
+            for (const int end = i + 4 * static_cast<int>(groups); i < end; i += 4) layFour<kOpaqueOrClear>(in + i, at + i);
+            v += 4 * groups * dv;
             for (; i < stretch && within(v, rowStart); ++i, v += dv) layOne<kOpaqueOrClear>(in[i], at[i]);
         }
         w += stretch * dw;
@@ -119,10 +129,19 @@ struct Widened {
     std::unique_ptr<NearestPieces::Wide> picture;
 };
 
-// The row laid with the walk the picture's pixels allow.
-void layRow(const NearestPieces::Wide& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
-    if (wide.opaqueOrClear) layRow<true>(wide.pixels, steps, u, v, n, out);
-    else layRow<false>(wide.pixels, steps, u, v, n, out);
+// Rows of n pixels, the first from (u, v), each next one (duRow, dvRow) on and `stride` pixels
+// down.
+template <bool kOpaqueOrClear>
+void layRows(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, std::int64_t duRow, std::int64_t dvRow,
+             int n, int rows, std::uint32_t* out, std::ptrdiff_t stride) {
+    for (int y = 0; y < rows; ++y, u += duRow, v += dvRow, out += stride) layRow<kOpaqueOrClear>(wide, steps, u, v, n, out);
+}
+
+// The rows laid with the walk the picture's pixels allow.
+void layRows(const NearestPieces::Wide& wide, Steps steps, std::int64_t u, std::int64_t v, std::int64_t duRow,
+             std::int64_t dvRow, int n, int rows, std::uint32_t* out, std::ptrdiff_t stride) {
+    if (wide.opaqueOrClear) layRows<true>(wide.pixels, steps, u, v, duRow, dvRow, n, rows, out, stride);
+    else layRows<false>(wide.pixels, steps, u, v, duRow, dvRow, n, rows, out, stride);
 }
 
 }  // namespace
@@ -182,13 +201,13 @@ bool NearestPieces::layArea(const Wide& wide, int times, std::int64_t u0, std::i
                 return false;
         }
     const Steps steps(du, dvX);
-    for (int y = 0; y < height; ++y) layRow(wide, steps, u + y * duRow, v + y * dvY, width, firstRow + y * stride);
+    layRows(wide, steps, u, v, duRow, dvY, width, height, firstRow, stride);
     return true;
 }
 
 void NearestPieces::lay(const Wide& wide, int times, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
                         int n, std::uint32_t* out) {
-    layRow(wide, Steps(times * du, dv), widenedColumn(times, u), widenedRow(v), n, out);
+    layRows(wide, Steps(times * du, dv), widenedColumn(times, u), widenedRow(v), 0, 0, n, 1, out, 0);
 }
 
 }  // namespace rt

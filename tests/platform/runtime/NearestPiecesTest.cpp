@@ -55,7 +55,7 @@ struct Walk {
 
 // Starts, steps and lengths where pieces begin and end: rows left up and down, steps turned both
 // ways, a row that stays on one source row, the step exactly half a pixel, and positions that land
-// exactly on a pixel's edge (steps of a sixteenth, down and across).
+// exactly on a pixel's edge or one unit before it (steps of a sixteenth, down and across).
 std::vector<Walk> walks() {
     std::vector<Walk> list;
     const struct {
@@ -74,7 +74,11 @@ std::vector<Walk> walks() {
         {"scale 1, turned", std::cos(0.05), std::sin(0.05)},
         {"scale 1, turned back", std::cos(0.05), -std::sin(0.05)},
     };
-    const double starts[][2] = {{0.0, 0.0}, {0.5, 4.5}, {0.999, 7.999}, {2.25, 4.0}, {1.0 - 1.0 / 4096, 3.0 + 1.0 / 4096}};
+    // The last two starts put the third and the fourth pixel of a step a sixteenth up one unit of
+    // position below the start's row.
+    constexpr double kUnit = 1.0 / 4294967296.0;
+    const double starts[][2] = {{0.0, 0.0},     {0.5, 4.5}, {0.999, 7.999}, {2.25, 4.0}, {1.0 - 1.0 / 4096, 3.0 + 1.0 / 4096},
+                                {0.25, 3.125 - kUnit}, {0.75, 3.1875 - kUnit}};
     for (const auto& step : steps)
         for (const auto& start : starts)
             for (int n : {1, 3, 4, 5, 9, 16, 17}) {
