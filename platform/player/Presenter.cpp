@@ -58,20 +58,23 @@ QRect enlarged(const QRect& logical, int zoom) {
 // its place in the row k (so that pixels trading places change the hash): the product of the two
 // halves of w ^ k is summed, and so is w itself (a product can be 0 whatever one half holds), each
 // in two lanes, even and odd pairs.
+// The bits every pixel has are and-ed into `all`.
 [[gnu::always_inline]] inline std::uint64_t pairsHash(const std::uint32_t* pixels, const std::uint64_t* keys,
-                                                      std::size_t pairs) {
+                                                      std::size_t pairs, std::uint64_t& all) {
     std::size_t i = 0;
-    std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0};
+    std::uint64_t products[2] = {0, 0}, sums[2] = {0, 0}, ands[2] = {all, all};
 #if defined(__SSE2__)
-    __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128();
+    __m128i product = _mm_setzero_si128(), sum = _mm_setzero_si128(), both = _mm_set1_epi64x(static_cast<long long>(all));
     for (; i + 2 <= pairs; i += 2) {
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 2 * i));
         const __m128i mixed = _mm_xor_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)));
         product = _mm_add_epi64(product, _mm_mul_epu32(mixed, _mm_srli_epi64(mixed, 32)));
         sum = _mm_add_epi64(sum, w);
+        both = _mm_and_si128(both, w);
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(products), product);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sums), sum);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ands), both);
 #endif
     for (; i < pairs; ++i) {
         std::uint64_t w;
@@ -79,7 +82,9 @@ QRect enlarged(const QRect& logical, int zoom) {
         const std::uint64_t mixed = w ^ keys[i];
         products[i & 1] += (mixed & 0xFFFFFFFFu) * (mixed >> 32);
         sums[i & 1] += w;
+        ands[i & 1] &= w;
     }
+    all = ands[0] & ands[1];
     return products[0] ^ rotate(products[1], 17) ^ rotate(sums[0] * kPrime1, 31) ^ rotate(sums[1] * kPrime2, 47);
 }
 
@@ -97,18 +102,24 @@ const QImage& Presenter::present(const BitmapData& screen, int zoom) {
     return image_;
 }
 
-void Presenter::blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const {
+bool Presenter::blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const {
     constexpr std::size_t kPairs = kBlockWidth / 2;
     const std::uint32_t* row = bitmap.scanLine(y);
     const std::size_t words = std::size_t(bitmap.width()) / 2, whole = words / kPairs;
     const std::uint64_t* keys = rowKeys_.data();
+    std::uint64_t all = ~std::uint64_t(0);
     // Whole blocks with a count the compiler knows, then what remains.
     for (std::size_t block = 0; block < whole; ++block)
-        out[block] = pairsHash(row + block * kBlockWidth, keys + block * kPairs, kPairs);
+        out[block] = pairsHash(row + block * kBlockWidth, keys + block * kPairs, kPairs, all);
     if (whole < std::size_t(blocksPerRow_))
-        out[whole] = pairsHash(row + whole * kBlockWidth, keys + whole * kPairs, words - whole * kPairs);
+        out[whole] = pairsHash(row + whole * kBlockWidth, keys + whole * kPairs, words - whole * kPairs, all);
     // An odd last pixel goes into the last block on its own.
-    if (bitmap.width() % 2) out[blocksPerRow_ - 1] ^= avalanche((row[bitmap.width() - 1] ^ keys[words]) + kPrime1);
+    if (bitmap.width() % 2) {
+        out[blocksPerRow_ - 1] ^= avalanche((row[bitmap.width() - 1] ^ keys[words]) + kPrime1);
+        all &= row[bitmap.width() - 1] * 0x100000001ull;  // in both halves
+    }
+    constexpr std::uint64_t kAlphas = 0xFF000000FF000000ull;
+    return (all & kAlphas) == kAlphas;
 }
 
 QRect Presenter::refresh(const BitmapData& screen, int zoom) {
@@ -123,8 +134,9 @@ QRect Presenter::refresh(const BitmapData& screen, int zoom) {
         // Every block hashed anew; the rectangle around those that differ.
         int top = -1, bottom = -1, left = blocksPerRow_, right = -1;
         std::uint64_t* hashes = rowScratch_.data();
+        shownOpaque_ = true;
         for (int y = 0; y < h; ++y) {
-            blockHashes(screen, y, hashes);
+            shownOpaque_ &= blockHashes(screen, y, hashes);
             std::uint64_t* kept = blockHashes_.data() + std::size_t(y) * std::size_t(blocksPerRow_);
             bool differs = false;
             for (int block = 0; block < blocksPerRow_; ++block) {
@@ -149,7 +161,9 @@ QRect Presenter::refresh(const BitmapData& screen, int zoom) {
         blocksPerRow_ = (w + kBlockWidth - 1) / kBlockWidth;
         rowScratch_.resize(std::size_t(blocksPerRow_));
         blockHashes_.resize(std::size_t(h) * std::size_t(blocksPerRow_));
-        for (int y = 0; y < h; ++y) blockHashes(screen, y, blockHashes_.data() + std::size_t(y) * std::size_t(blocksPerRow_));
+        shownOpaque_ = true;
+        for (int y = 0; y < h; ++y)
+            shownOpaque_ &= blockHashes(screen, y, blockHashes_.data() + std::size_t(y) * std::size_t(blocksPerRow_));
         shownWidth_ = w;
         shownHeight_ = h;
         shownZoom_ = zoom;
@@ -183,12 +197,14 @@ bool Presenter::paint(QPainter& painter, QPoint at, const QRegion& area) const {
     const QPoint shift(int(transform.dx()), int(transform.dy()));
     const QRegion parts = area & (QRect(at, size()) & target.rect().translated(-shift));
     const int zoom = shownZoom_;
-    for (const QRect& part : parts) {
-        const QRect logical(QPoint((part.left() - at.x()) / zoom, (part.top() - at.y()) / zoom),
-                            QPoint((part.right() - at.x()) / zoom, (part.bottom() - at.y()) / zoom));
-        // A translucent pixel would be blended with what the device holds: drawImage's work.
-        if (!opaque(*shown_, logical)) return false;
-    }
+    // A translucent pixel would be blended with what the device holds: drawImage's work. A picture
+    // that was opaque when last refreshed and has not been written since is opaque everywhere.
+    if (!shownOpaque_ || shown_->generation() != shownGeneration_)
+        for (const QRect& part : parts) {
+            const QRect logical(QPoint((part.left() - at.x()) / zoom, (part.top() - at.y()) / zoom),
+                                QPoint((part.right() - at.x()) / zoom, (part.bottom() - at.y()) / zoom));
+            if (!opaque(*shown_, logical)) return false;
+        }
     // The painter's begin() made the device's pixels its own, so bits() copies nothing here.
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine() / 4;

@@ -47,14 +47,15 @@ public:
 
 private:
     // The 64-bit hashes of the blocks of row `y` of `bitmap` (as wide as the last new size), one
-    // per block, into `out`.
-    void blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const;
+    // per block, into `out`; whether every pixel of the row is opaque.
+    bool blockHashes(const BitmapData& bitmap, int y, std::uint64_t* out) const;
 
     const BitmapData* shown_ = nullptr;  // the screen of the last refresh()
     std::vector<std::uint64_t> blockHashes_;  // of its blocks as they were then, row by row
     std::vector<std::uint64_t> rowKeys_;      // the hashes' keys, one per pair of pixels of a row
     std::vector<std::uint64_t> rowScratch_;   // one row's hashes while they are compared
     std::uint64_t shownGeneration_ = 0;  // the screen's generation at the last refresh()
+    bool shownOpaque_ = false;           // every pixel of the screen was opaque then
     int shownWidth_ = 0, shownHeight_ = 0, shownZoom_ = 0, blocksPerRow_ = 0;
     // The logical pixels changed since enlarged_ was last brought up to date (image()); all of
     // them when enlarged_ shows another picture.

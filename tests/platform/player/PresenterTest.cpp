@@ -199,6 +199,7 @@ TEST(PresenterTest, PaintingIntoTheWindowsBufferShowsWhatDrawingTheEnlargedPictu
         QRegion area;
         QPoint translucent;  // a translucent logical pixel, when not (-1, -1)
         bool written;
+        bool afterRefresh = false;  // the translucent pixel written after the picture was refreshed
     } cases[] = {
         {"the whole picture", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, true},
         {"a band of rows, the buffer and picture offset", 2, QImage::Format_ARGB32_Premultiplied,
@@ -211,15 +212,23 @@ TEST(PresenterTest, PaintingIntoTheWindowsBufferShowsWhatDrawingTheEnlargedPictu
         {"a translucent pixel outside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {4, 6}, true},
         {"a translucent pixel inside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {4, 2}, false},
         {"a translucent last pixel of a row inside the area", 2, QImage::Format_RGB32, {}, {0, 0}, QRect(0, 0, 40, 8), {12, 3}, false},
+        {"a translucent pixel inside the area, written since the refresh", 2, QImage::Format_RGB32, {}, {0, 0},
+         QRect(0, 0, 40, 8), {4, 2}, false, true},
+        {"a translucent pixel outside the area, written since the refresh", 2, QImage::Format_RGB32, {}, {0, 0},
+         QRect(0, 0, 40, 8), {4, 6}, true, true},
         {"a 16-bit buffer", 2, QImage::Format_RGB16, {}, {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
         {"a scaled painter", 2, QImage::Format_RGB32, QTransform::fromScale(2, 2), {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
         {"half a pixel off", 2, QImage::Format_RGB32, QTransform::fromTranslate(0.5, 0), {0, 0}, QRect(0, 0, 40, 30), {-1, -1}, false},
     };
     for (const auto& c : cases) {
         rt::BitmapData logical = screen();
-        if (c.translucent.x() >= 0) logical.setPixel32(c.translucent.x(), c.translucent.y(), 0x80FFFFFF);
+        const auto makeTranslucent = [&] {
+            if (c.translucent.x() >= 0) logical.setPixel32(c.translucent.x(), c.translucent.y(), 0x80FFFFFF);
+        };
+        if (!c.afterRefresh) makeTranslucent();
         rt::Presenter presenter;
         presenter.refresh(logical, c.zoom);
+        if (c.afterRefresh) makeTranslucent();
         QImage before(40, 30, c.format);
         before.fill(QColor(0x12, 0x34, 0x56));
         QImage drawn = before;
