@@ -85,7 +85,8 @@ struct Steps {
 // Lays n pixels of a row from (u, v). Pixel k reads column (u + k du) >> 32 = ((w + k dw) >> 32) + k
 // with w = u: over a stretch where the slow position w stays in one pixel, the columns are
 // consecutive.
-// The steps come by value, so that they stay in registers across the out-of-line blend.
+// The steps come by value, so that they stay in registers across the out-of-line blend; the row is
+// inlined into the loop over an area's rows.
 template <bool kOpaqueOrClear>
 [[gnu::always_inline]] inline void layRow(const BitmapData& wide, Steps steps, std::int64_t u, std::int64_t v, int n, std::uint32_t* out) {
     const auto [dv, across, dw, perGroup, perW] = steps;
@@ -94,8 +95,8 @@ template <bool kOpaqueOrClear>
         const int stretch = stays(w, dw, perW, n - k);
         const std::int64_t column = (w >> kFractionBits) + k;
         std::uint32_t* at = out + k;
-        // Pieces of the stretch on one row: four pixels at a time while the fourth is on it (then,
-        // v being monotonic, so are the three before it), then one at a time.
+        // Pieces of the stretch on one row: the whole groups of four whose fourth pixel is on it
+        // (then, v being monotonic, so are the three before it), then one at a time.
         for (int i = 0; i < stretch;) {
             const std::int64_t rowStart = (v >> kFractionBits) << kFractionBits;
             const std::uint32_t* in = wide.scanLine(static_cast<int>(v >> kFractionBits)) + column;
