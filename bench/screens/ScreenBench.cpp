@@ -8,7 +8,7 @@
 // reached the way a player reaches it: the movie's document class created by name, with the random
 // source seeded, and the screens' own buttons clicked. A screen is built once and kept for its still
 // measures; the played and shown frames each start from the screen just reached and run a set
-// number of frames, so that they draw the same frames in every run.
+// number of frames, so that they draw the same frames in every run (five runs, the median kept).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -47,6 +47,9 @@ constexpr std::uint64_t kSeed = 7;
 // (20 seconds of play at 30 frames a second), so that every run and every build draws the same
 // frames, whatever its speed.
 constexpr int kFramesInMotion = 600;
+// Runs of those frames, each from the screen just reached: their median is the figure, so that a
+// burst of other work on the machine during one run does not make it.
+constexpr int kMotionRuns = 5;
 
 using Runner = std::unique_ptr<rt::HeadlessRunner>;
 
@@ -330,9 +333,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((screen.name + "/frame").c_str(), measureFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/presented").c_str(), measurePresentedFrame, &shown, &screen);
         benchmark::RegisterBenchmark((screen.name + "/played").c_str(), measurePlayedFrame, &shown, &screen)
-            ->Iterations(kFramesInMotion);
+            ->Iterations(kFramesInMotion)
+            ->Repetitions(kMotionRuns)
+            ->DisplayAggregatesOnly(true);
         benchmark::RegisterBenchmark((screen.name + "/shown").c_str(), measureShownFrame, &shown, &screen)
-            ->Iterations(kFramesInMotion);
+            ->Iterations(kFramesInMotion)
+            ->Repetitions(kMotionRuns)
+            ->DisplayAggregatesOnly(true);
         benchmark::RegisterBenchmark((screen.name + "/window").c_str(), measureWindowPart, &shown, &screen);
         report.compare(screen.name + "/presented", screen.name + "/frame");
         report.compare(screen.name + "/played", screen.name + "/presented");
