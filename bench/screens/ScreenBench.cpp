@@ -48,7 +48,9 @@ constexpr std::uint64_t kSeed = 7;
 // frames, whatever its speed.
 constexpr int kFramesInMotion = 600;
 // Runs of those frames, each from the screen just reached: their median is the figure, so that a
-// burst of other work on the machine during one run does not make it.
+// burst of other work on the machine during one run does not make it. (Game A's stories keep the
+// order the last game shuffled them into, as in the game itself, so its later runs lay out other
+// papers; each run of the program draws the same frames.)
 constexpr int kMotionRuns = 5;
 
 using Runner = std::unique_ptr<rt::HeadlessRunner>;

@@ -25,19 +25,17 @@ constexpr std::int64_t kOne = std::int64_t(1) << kFractionBits;
 template <bool kOpaqueOrClear>
 inline void layFour(const std::uint32_t* s, std::uint32_t* d) {
 #if defined(__SSE2__)
-    if constexpr (kOpaqueOrClear) {
-        // The top bit tells them apart: opaque samples replace, clear ones keep.
-        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(in, _mm_andnot_si128(_mm_srai_epi32(in, 31), under)));
-        return;
-    }
     const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-    const __m128i opaque = _mm_cmpeq_epi32(_mm_srai_epi32(in, 24), _mm_set1_epi32(-1));
-    const __m128i clear = _mm_cmpeq_epi32(in, _mm_setzero_si128());
-    if (_mm_movemask_epi8(_mm_or_si128(opaque, clear)) != 0xFFFF) [[unlikely]] {
-        blendFour(in, d);
-        return;
+    __m128i opaque;
+    if constexpr (kOpaqueOrClear) {
+        opaque = _mm_srai_epi32(in, 31);  // the top bit tells them apart
+    } else {
+        opaque = _mm_cmpeq_epi32(_mm_srai_epi32(in, 24), _mm_set1_epi32(-1));
+        const __m128i clear = _mm_cmpeq_epi32(in, _mm_setzero_si128());
+        if (_mm_movemask_epi8(_mm_or_si128(opaque, clear)) != 0xFFFF) [[unlikely]] {
+            blendFour(in, d);
+            return;
+        }
     }
     // Opaque samples replace, clear ones (which are 0) keep what is under them.
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
