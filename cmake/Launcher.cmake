@@ -74,6 +74,7 @@ function(add_launcher)
     ${LAUNCHER_SOURCE_DIR}/main.cpp
     ${LAUNCHER_SOURCE_DIR}/MainWindow.cpp
     ${LAUNCHER_SOURCE_DIR}/ResourceIconEngine.cpp
+    ${LAUNCHER_SOURCE_DIR}/WindowIcon.cpp
     ${LAUNCHER_SOURCE_DIR}/RuntimeFolder.cpp
     ${LAUNCHER_SOURCE_DIR}/TerminationSignals.cpp
     ${gen}/Deliverable.cpp

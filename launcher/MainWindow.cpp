@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Deliverable.h"
+#include "WindowIcon.h"
 #include "host/AxWidget.h"
 #include "host/PlayerControl.h"
 
@@ -47,6 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     player->dynamicCall("LoadMovie(long,string)", 0, extractedPath());
     player->setWindowTitle(QString::fromUtf8(Deliverable::title()));
     player->show();
+    WindowIcon::setOnceShown(player);
 }
 
 MainWindow::~MainWindow() { QDir().remove(extractedPath()); }
@@ -60,6 +62,7 @@ QString MainWindow::extractedPath() {
 }
 
 void MainWindow::fail(const QString& text, int exitCode) {
+    WindowIcon::set();
     QMessageBox::critical(nullptr, QStringLiteral("ERROR"), text, QMessageBox::Ok, QMessageBox::NoButton);
     std::exit(exitCode);
 }

@@ -5,20 +5,17 @@
 #include "player/HeapSettings.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "Deliverable.h"
 #include "MainWindow.h"
-#include "ResourceIconEngine.h"
 #include "RuntimeFolder.h"
 #include "TerminationSignals.h"
+#include "WindowIcon.h"
 
 int main(int argc, char** argv) {
     rt::HeapSettings::returnLargeBlocksToTheSystem();
     launcher::RuntimeFolder::keepOffTheRoot();
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(
-        QIcon(new launcher::ResourceIconEngine(QStringLiteral(":/icons/icon-%1.png"), {16, 24, 32, 48, 64, 128, 256})));
     launcher::Deliverable::registerControls();
     launcher::TerminationSignals terminationSignals;  // outlives the window: no signal cuts its clean-up short
     launcher::MainWindow window;

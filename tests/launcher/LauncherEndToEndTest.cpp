@@ -127,12 +127,12 @@ TEST_F(LauncherEndToEnd, NormalRunOpensTheConfiguredWindowAndCleansUpOnClose) {
 }
 
 // The window manager gets every size of the drawn icon, each as it was drawn (none scaled from
-// another size).
+// another size). The icon follows the window's first picture.
 TEST_F(LauncherEndToEnd, TheWindowCarriesEverySizeOfTheIcon) {
     QProcess& launcher = start(LAUNCHER_APP, sandbox_.tempPath());
     auto windows = x_->waitFor("Launcher Test", kWaitMs);
     ASSERT_EQ(windows.size(), 1u) << "no player window";
-    const std::vector<QImage> icons = x_->icons(windows[0]);
+    const std::vector<QImage> icons = x_->waitForIcons(windows[0], kWaitMs);
     const QList<int> sizes = {16, 24, 32, 48, 64, 128, 256};
     ASSERT_EQ(icons.size(), std::size_t(sizes.size()));
     for (qsizetype i = 0; i < sizes.size(); ++i) {

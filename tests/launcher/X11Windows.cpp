@@ -48,14 +48,29 @@ void X11Windows::findIn(Window parent, const std::string& title, int depth, std:
     if (children) XFree(children);
 }
 
-std::vector<X11Windows::Window> X11Windows::waitFor(const std::string& title, int timeoutMs, std::size_t count) {
+namespace {
+
+// Asks `look` every 50 ms until `enough` holds for what it gives; that, or an empty list after
+// `timeoutMs`.
+template <typename Look, typename Enough>
+auto poll(int timeoutMs, Look look, Enough enough) -> decltype(look()) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        std::vector<Window> found = find(title);
-        if (found.size() >= count) return found;
+        auto found = look();
+        if (enough(found)) return found;
         if (std::chrono::steady_clock::now() > deadline) return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+}  // namespace
+
+std::vector<X11Windows::Window> X11Windows::waitFor(const std::string& title, int timeoutMs, std::size_t count) {
+    return poll(timeoutMs, [&] { return find(title); }, [&](const std::vector<Window>& found) { return found.size() >= count; });
+}
+
+std::vector<QImage> X11Windows::waitForIcons(Window window, int timeoutMs) {
+    return poll(timeoutMs, [&] { return icons(window); }, [](const std::vector<QImage>& found) { return !found.empty(); });
 }
 
 QSize X11Windows::clientSize(Window window) {

@@ -30,6 +30,8 @@ public:
     QSize clientSize(Window window);
     // The pictures of the window's icon as the window manager reads them (_NET_WM_ICON), in order.
     std::vector<QImage> icons(Window window);
+    // Waits until the window carries an icon; its pictures, or none after `timeoutMs`.
+    std::vector<QImage> waitForIcons(Window window, int timeoutMs);
     QImage grab(Window window);
     void resize(Window window, int width, int height);
     void requestClose(Window window);
