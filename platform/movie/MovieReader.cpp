@@ -130,10 +130,13 @@ private:
         totalBitmapBytes_ += bytes;
         if (totalBitmapBytes_ > MovieReader::kMaxTotalBitmapBytes) tag.fail("bitmaps larger than allowed in all");
 
-        std::vector<std::uint8_t> argb(bytes);
-        Zlib::inflateExact(stream, argb.data(), bytes, MovieError::format("{} bitmap pixels", {tag.what()}));
+        static_assert(MovieReader::kMaxBitmapSide <= BitmapData::kMaxSide, "the bitmap holds every stored pixel");
+        // The stored bytes (A, R, G, B of each pixel) are inflated straight into the bitmap's
+        // pixels and each is then turned, in place, into its 0xAARRGGBB word.
         auto bitmap = std::make_shared<BitmapData>(width, height);
         std::uint32_t* out = bitmap->pixels();
+        auto* argb = reinterpret_cast<std::uint8_t*>(out);
+        Zlib::inflateExact(stream, argb, bytes, MovieError::format("{} bitmap pixels", {tag.what()}));
         for (std::size_t i = 0; i < bytes; i += 4) {
             std::uint8_t a = argb[i], r = argb[i + 1], g = argb[i + 2], b = argb[i + 3];
             if (r > a || g > a || b > a)

@@ -124,7 +124,10 @@ const BrokenCase kCases[] = {
     {"symbol id defined twice", [] {
          Bytes bmp = bitmapTag(1, 1, 1, argbStream({0xFF, 1, 2, 3}));
          return file(minimalTags(concat({bmp, bmp}))); }, "defined twice"},
-    {"bitmap colour above alpha", [] { return file(minimalTags(bitmapTag(1, 1, 1, argbStream({0x10, 0x11, 0, 0})))); }, "colour above its alpha"},
+    {"bitmap red above alpha", [] { return file(minimalTags(bitmapTag(1, 1, 1, argbStream({0x10, 0x11, 0, 0})))); }, "pixel 0 has colour above its alpha"},
+    {"bitmap green above alpha in its second pixel", [] {
+         return file(minimalTags(bitmapTag(1, 2, 1, argbStream({0xFF, 1, 2, 3, 0x10, 0, 0x11, 0})))); }, "pixel 1 has colour above its alpha"},
+    {"bitmap blue above alpha", [] { return file(minimalTags(bitmapTag(1, 1, 1, argbStream({0x10, 0, 0, 0x11})))); }, "pixel 0 has colour above its alpha"},
     {"bitmap wider than the cap", [] { return file(minimalTags(bitmapTag(1, 9000, 1, argbStream(Bytes(36000, 0))))); }, "out of range"},
     {"bitmap of no size", [] { return file(minimalTags(bitmapTag(1, 0, 5, argbStream({})))); }, "out of range"},
     {"bitmap larger than its data can hold", [] { return file(minimalTags(bitmapTag(1, 4000, 4000, argbStream({0, 0, 0, 0})))); }, "too short"},
