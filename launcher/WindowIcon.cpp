@@ -29,16 +29,18 @@ WindowIcon::WindowIcon(QWidget* window, QWindow* watched) : QObject(window) { wa
 bool WindowIcon::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
         watched->removeEventFilter(this);
-        // Queued: the exposure is painted and flushed first.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                set();
-                deleteLater();
-            },
-            Qt::QueuedConnection);
+        // Posted at low priority: the exposure is painted and flushed first, and what the first
+        // paint posts in its turn (opening the sound device) is delivered before it.
+        QCoreApplication::postEvent(this, new QEvent(kSetNow), Qt::LowEventPriority);
     }
     return false;
+}
+
+bool WindowIcon::event(QEvent* event) {
+    if (event->type() != kSetNow) return QObject::event(event);
+    set();
+    deleteLater();
+    return true;
 }
 
 }  // namespace launcher
