@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,16 +25,23 @@ void WindowIcon::setOnceShown(QWidget* window) {
     new WindowIcon(window, watched);
 }
 
-WindowIcon::WindowIcon(QWidget* window, QWindow* watched) : QObject(window) { watched->installEventFilter(this); }
+WindowIcon::WindowIcon(QWidget* window, QWindow* watched) : QObject(window), watched_(watched) {
+    watched->installEventFilter(this);
+    QTimer::singleShot(kLatestMs, this, [this] { setSoon(); });
+}
 
 bool WindowIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-        watched->removeEventFilter(this);
-        // Posted at low priority: the exposure is painted and flushed first, and what the first
-        // paint posts in its turn (opening the sound device) is delivered before it.
-        QCoreApplication::postEvent(this, new QEvent(kSetNow), Qt::LowEventPriority);
-    }
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) setSoon();
     return false;
+}
+
+void WindowIcon::setSoon() {
+    if (asked_) return;
+    asked_ = true;
+    if (watched_) watched_->removeEventFilter(this);
+    // Posted at low priority: an exposure is painted and flushed first, and what the first paint
+    // posts in its turn (opening the sound device) is delivered before it.
+    QCoreApplication::postEvent(this, new QEvent(kSetNow), Qt::LowEventPriority);
 }
 
 bool WindowIcon::event(QEvent* event) {
