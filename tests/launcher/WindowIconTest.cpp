@@ -10,14 +10,6 @@
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "window_icon_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
-
 // Delivers events until the application has an icon or `ms` have passed.
 bool iconWithin(int ms) {
     QElapsedTimer clock;
@@ -27,7 +19,10 @@ bool iconWithin(int ms) {
 }
 
 TEST(WindowIcon, AWindowNeverExposedGetsTheIconAllTheSame) {
-    app();
+    int argc = 1;
+    char name[] = "window_icon_tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
     QWidget window;
     window.winId();  // makes the native window; never shown, so never exposed
     ASSERT_NE(window.windowHandle(), nullptr);
